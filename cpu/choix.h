@@ -1,0 +1,27 @@
+// The computer's choice of move under the difficulty setting.
+#pragma once
+
+#include "cpu/minimax.h"
+
+#include <random>
+
+namespace nolvara {
+
+// The program's one random source; only the computer's choice draws from it.
+std::mt19937& generateur();
+void semerGenerateur();                   // from the high-resolution clock
+void semerGenerateur(std::uint32_t graine); // reproducible draws, for tests and tools
+
+// The threshold below which a draw in 0..99 picks the best list: sqrt(difficulte / 100) * 100
+// in extended precision.
+long double seuilDifficulte(std::int32_t difficulte);
+
+// Picks a column among the best or second-best values of v, drawing twice from rng.
+// Gives 0 when v has no candidate.
+std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std::mt19937& rng);
+
+// The computer's column in TableauJeu under TableauFosses, joueurCPU, profondeur and difficulte.
+// Gives 0, drawing nothing, when the computer has no legal move.
+std::uint8_t jouerCPU();
+
+} // namespace nolvara

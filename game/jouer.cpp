@@ -1,0 +1,132 @@
+#include "game/jouer.h"
+
+#include "game/fenetre.h"
+#include "game/globals.h"
+
+namespace nolvara {
+namespace {
+
+// Pits along the sowing path: index 0..5 is row 2 from column 1 to 6, 6..11 row 1 from column 6
+// to 1, and index 11 leads back to 0.
+constexpr int indexChemin(int ligne, int colonne) { return ligne == 2 ? colonne - 1 : 12 - colonne; }
+
+inline std::int32_t& trouChemin(T_Tableau& t, int p) {
+    return p < kColonnes ? t.trous[1][p] : t.trous[0][11 - p];
+}
+
+inline int gagnantParScores(const T_TableauJeu& t) {
+    if (t.score_sud == t.score_nord) return kEgalite;
+    return t.score_sud > t.score_nord ? kGagneJ1 : kGagneJ2;
+}
+
+// Copies the move in progress into TableauJeu and shows it now.
+void montrer(const T_TableauJeu& r) {
+    TableauJeu = r;
+    fenetre().repeindre();
+    fenetre().traiterEvenements();
+}
+
+// The one move routine. With kMontrer each seed is shown and refusals are reported; without it
+// the routine touches nothing but its arguments.
+template <bool kMontrer>
+T_TableauJeu coup(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
+                  std::int32_t colonne, std::int32_t ligne, bool& joueur_suivant, bool& bon,
+                  std::int32_t& gagne, bool rechercheJoueurSuivant) {
+    T_TableauJeu r = tableau_;
+    gagne = kEnCours;
+    bon = true;
+
+    const char* refus = nullptr;
+    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
+        refus = kMsgPasUnTrou;
+    else if (r.Tableau(ligne, colonne) == 0)
+        refus = kMsgTrouVide;
+    else if (fosses(ligne, colonne) != codeDe(joueur_))
+        refus = kMsgPasAVous;
+    if (refus) {
+        if constexpr (kMontrer) fenetre().message(refus);
+        bon = false;
+        return r;
+    }
+
+    std::int32_t& score = joueur_ ? r.score_sud : r.score_nord;
+    std::int32_t surPlateau = nbGrainesPlateau(r);
+    int p = indexChemin(ligne, colonne);
+    for (int nb_iterations = 1;; ++nb_iterations) {
+        std::int32_t& depart = trouChemin(r.Tableau, p);
+        std::int32_t nb_graineCase = depart;
+        depart = 0;
+        while (nb_graineCase > 0) {
+            p = p == 11 ? 0 : p + 1;
+            std::int32_t& trou = trouChemin(r.Tableau, p);
+            --nb_graineCase;
+            if (++trou == kGrainesParTrou) {
+                score += kGrainesParTrou;
+                trou = 0;
+                surPlateau -= kGrainesParTrou;
+            }
+            if constexpr (kMontrer) {
+                montrer(r);
+                fenetre().pause(kPauseMs);
+            }
+        }
+        if (nb_iterations > kToursMax) {
+            gagne = joueur_ ? kGagneJ2 : kGagneJ1;
+            if constexpr (kMontrer) {
+                montrer(r);
+                fenetre().message(kMsgInfini);
+            }
+            return r;
+        }
+        if (surPlateau <= kSeuilFin) {
+            r.Tableau = T_Tableau{};
+            r.score_sud += kSeuilFin;
+            gagne = gagnantParScores(r);
+            if constexpr (kMontrer) montrer(r);
+            return r;
+        }
+        if (trouChemin(r.Tableau, p) <= 1) break; // no relay: the last pit was empty or captured
+    }
+    if constexpr (kMontrer) montrer(r);
+
+    if (!rechercheJoueurSuivant) return r;
+    if (coupsPossibles(r, fosses, !joueur_).nb_coups != 0)
+        joueur_suivant = !joueur_;
+    else if (coupsPossibles(r, fosses, joueur_).nb_coups != 0)
+        joueur_suivant = joueur_;
+    else
+        gagne = gagnantParScores(r); // nobody can move: the seeds left count for nobody
+    return r;
+}
+
+} // namespace
+
+T_TableauJeu jouerMuet(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
+                       std::int32_t colonne, std::int32_t ligne, bool& joueur_suivant, bool& bon,
+                       std::int32_t& gagne, bool rechercheJoueurSuivant) {
+    return coup<false>(fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon, gagne,
+                       rechercheJoueurSuivant);
+}
+
+T_TableauJeu jouer(bool joueur_, T_TableauJeu tableau_, bool silencieux, std::int32_t colonne,
+                   std::int32_t ligne, bool& joueur_suivant, bool& bon, std::int32_t& gagne,
+                   bool rechercheJoueurSuivant) {
+    feu = true;
+    // The ownership cannot change during a move, but a shown move lets events through: work on
+    // a copy all the same.
+    const T_Fosses fosses = TableauFosses;
+    const T_TableauJeu r =
+        silencieux ? coup<false>(fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon,
+                                 gagne, rechercheJoueurSuivant)
+                   : coup<true>(fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon,
+                                gagne, rechercheJoueurSuivant);
+    feu = false;
+    return r;
+}
+
+TCoups coupsPossibles(T_TableauJeu jeu, bool joueur, bool /*rechercheJoueurSuivant*/) {
+    feu = false;
+    return coupsPossibles(jeu, TableauFosses, joueur);
+}
+
+} // namespace nolvara
