@@ -7,5 +7,5 @@ bash "$racine/tools/construire.sh" "$racine/build"
 ctest --test-dir "$racine/build" --output-on-failure -j"$(nproc)"
 bash "$racine/tools/construire.sh" "$racine/build-asan" -DNOLVARA_SANITIZE=ON -DNOLVARA_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=Debug
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --test-dir "$racine/build-asan" --output-on-failure -j"$(nproc)" -LE lent
+UBSAN_OPTIONS=print_stacktrace=1 \
+  ctest --test-dir "$racine/build-asan" --output-on-failure -j"$(nproc)"
