@@ -1,0 +1,60 @@
+#include "cpu/choix.h"
+
+#include "game/globals.h"
+#include "game/jouer.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace nolvara {
+
+std::mt19937& generateur() {
+    static std::mt19937 g;
+    return g;
+}
+
+void semerGenerateur() {
+    const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::seed_seq graines{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32)};
+    generateur().seed(graines);
+}
+
+void semerGenerateur(std::uint32_t graine) { generateur().seed(graine); }
+
+long double seuilDifficulte(std::int32_t difficulte) {
+    // Extended precision on purpose: 9 and 36 land one unit above 30 and 60, and so pick the
+    // best list for 31 and 61 draws of 100.
+    return std::sqrt(static_cast<long double>(difficulte) / 100.0L) * 100.0L;
+}
+
+std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std::mt19937& rng) {
+    const int n = v.coups.nb_coups;
+    if (n == 0) return 0;
+    double max = -999999.0, max2 = -999999.0;
+    for (int i = 0; i < n; ++i) max = std::max(max, static_cast<double>(v.valeurs[i]));
+    for (int i = 0; i < n; ++i) {
+        const double valeur = v.valeurs[i];
+        if (valeur > max2 && valeur < max) max2 = valeur;
+    }
+    std::uint8_t meilleursCoups[kColonnes], meilleursCoups2[kColonnes];
+    int nb_meilleursCoups = 0, nb_meilleursCoups2 = 0;
+    for (int i = 0; i < n; ++i)
+        if (v.valeurs[i] == max) meilleursCoups[nb_meilleursCoups++] = v.coups.coups[i];
+    for (int i = 0; i < n; ++i)
+        if (v.valeurs[i] == max2) meilleursCoups2[nb_meilleursCoups2++] = v.coups.coups[i];
+
+    const long double t = seuilDifficulte(difficulte);
+    const int r = std::uniform_int_distribution<int>(0, 99)(rng);
+    const bool choixMeilleurCoup = r < t;
+    if (choixMeilleurCoup || nb_meilleursCoups2 == 0)
+        return meilleursCoups[std::uniform_int_distribution<int>(0, nb_meilleursCoups - 1)(rng)];
+    return meilleursCoups2[std::uniform_int_distribution<int>(0, nb_meilleursCoups2 - 1)(rng)];
+}
+
+std::uint8_t jouerCPU() {
+    const ValeursCandidats v = valeursCandidats(TableauFosses, joueurCPU, TableauJeu, profondeur);
+    feu = false; // as the silent moves of the search leave it
+    return choisirCoup(v, difficulte, generateur());
+}
+
+} // namespace nolvara

@@ -1,0 +1,214 @@
+// Exact minimax values by alpha-beta. Every candidate is searched with the full window, so its
+// value is the one the plain minimax gives; pruning, move ordering and the transposition table
+// only change how much of the tree is visited.
+//
+// A node's value depends on the pits, the captured-seed difference, the side to move and the
+// remaining depth alone: the ownership table and the computer's side are fixed for one search,
+// and every round end (few seeds, blocked round) compares the captured fields only through their
+// difference. That is the transposition key, packed whole so that no two positions share it.
+#include "cpu/minimax.h"
+
+#include "game/globals.h"
+#include "game/jouer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace nolvara {
+namespace {
+
+thread_local std::uint64_t noeuds = 0;
+
+enum Borne : std::uint8_t { kVide, kExacte, kInferieure, kSuperieure };
+
+struct Entree {
+    std::uint64_t cle1 = 0;
+    std::uint32_t cle2 = 0;
+    std::uint32_t generation = 0;
+    std::int16_t valeur = 0;
+    Borne borne = kVide;
+    std::uint8_t meilleur = 0; // column of the best or refuting move, 0 if none
+};
+
+inline constexpr int kBitsTable = 20;
+inline constexpr std::size_t kTailleTable = std::size_t{1} << kBitsTable;
+
+// One search: the fixed context, and the table it shares across its candidates.
+class Recherche {
+public:
+    Recherche(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& racine, int prof)
+        : fosses_(fosses), cpu_(joueurCPU), table_(table()) {
+        // Keys pack each pit in 6 bits, the difference in 8 and the depth in 5: beyond that,
+        // search without the table (only hand-made positions come near it).
+        const std::int32_t plateau = nbGrainesPlateau(racine);
+        const std::int32_t ecart = racine.score_sud - racine.score_nord;
+        avecTable_ = plateau <= 63 && std::abs(ecart) + plateau <= 127 && prof >= 0 && prof < 32;
+        ++generationCourante();
+        generation_ = generationCourante();
+    }
+
+    // The value of jeu, produced by a move with outcome partieFinie, prof moves further down.
+    std::int32_t valeur(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t partieFinie) {
+        if (partieFinie != kEnCours) return valeurFinale(partieFinie);
+        return alphabeta(jeu, prof, est_max, kDepartMax, kDepartMin);
+    }
+
+private:
+    std::int32_t valeurFinale(std::int32_t gagne) const {
+        const std::int32_t cpu = codeDe(cpu_);
+        if (gagne == cpu) return kGain;
+        if (gagne == 3 - cpu) return kPerte;
+        return kNul;
+    }
+
+    std::int32_t alphabeta(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t alpha,
+                           std::int32_t beta) {
+        ++noeuds;
+        const std::int32_t eval = evaluation(jeu, cpu_);
+        if (prof == 0) return eval;
+        const bool camp = est_max ? cpu_ : !cpu_;
+        const TCoups cp = coupsPossibles(jeu, fosses_, camp);
+        if (cp.nb_coups == 0) return eval;
+
+        Entree* e = nullptr;
+        std::uint64_t cle1 = 0;
+        std::uint32_t cle2 = 0;
+        std::uint8_t suggere = 0;
+        if (avecTable_) {
+            cle(jeu, prof, est_max, cle1, cle2);
+            e = &table_[index(cle1, cle2)];
+            if (e->generation == generation_ && e->cle1 == cle1 && e->cle2 == cle2) {
+                const std::int32_t v = e->valeur;
+                if (e->borne == kExacte) return v;
+                if (e->borne == kInferieure && v >= beta) return v;
+                if (e->borne == kSuperieure && v <= alpha) return v;
+                suggere = e->meilleur;
+            }
+        }
+
+        // Play every child first: the static values order the moves, and the children are
+        // needed anyway.
+        struct Enfant {
+            T_TableauJeu jeu;
+            std::int32_t gagne;
+            std::int32_t ordre;
+            std::uint8_t colonne;
+            bool est_max;
+        };
+        Enfant enfants[kColonnes];
+        const int ligne = ligneDe(camp);
+        for (int i = 0; i < cp.nb_coups; ++i) {
+            Enfant& f = enfants[i];
+            bool suivant = camp, bon = true;
+            f.colonne = cp.coups[i];
+            f.jeu = jouerMuet(fosses_, camp, jeu, f.colonne, ligne, suivant, bon, f.gagne, true);
+            f.est_max = suivant == cpu_;
+            const std::int32_t statique =
+                f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
+            f.ordre = f.colonne == suggere ? 1 << 20 : (est_max ? statique : -statique);
+        }
+        std::stable_sort(enfants, enfants + cp.nb_coups,
+                         [](const Enfant& a, const Enfant& b) { return a.ordre > b.ordre; });
+
+        const std::int32_t alpha0 = alpha, beta0 = beta;
+        std::int32_t meilleur = est_max ? kDepartMax : kDepartMin;
+        std::uint8_t colonne = 0;
+        for (int i = 0; i < cp.nb_coups; ++i) {
+            const Enfant& f = enfants[i];
+            const std::int32_t v = f.gagne != kEnCours
+                                       ? valeurFinale(f.gagne)
+                                       : alphabeta(f.jeu, prof - 1, f.est_max, alpha, beta);
+            if (est_max ? v > meilleur : v < meilleur) {
+                meilleur = v;
+                colonne = f.colonne;
+            }
+            if (est_max)
+                alpha = std::max(alpha, meilleur);
+            else
+                beta = std::min(beta, meilleur);
+            if (alpha >= beta) break;
+        }
+
+        if (e) {
+            e->cle1 = cle1;
+            e->cle2 = cle2;
+            e->generation = generation_;
+            e->valeur = static_cast<std::int16_t>(meilleur);
+            e->borne = meilleur <= alpha0 ? kSuperieure : meilleur >= beta0 ? kInferieure : kExacte;
+            e->meilleur = colonne;
+        }
+        return meilleur;
+    }
+
+    void cle(const T_TableauJeu& jeu, int prof, bool est_max, std::uint64_t& cle1,
+             std::uint32_t& cle2) const {
+        const auto& t = jeu.Tableau.trous;
+        cle1 = 0;
+        for (int c = 0; c < kColonnes; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[0][c]);
+        for (int c = 0; c < 4; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[1][c]);
+        cle2 = static_cast<std::uint32_t>(t[1][4]) << 20 | static_cast<std::uint32_t>(t[1][5]) << 14 |
+               static_cast<std::uint32_t>(jeu.score_sud - jeu.score_nord + 128) << 6 |
+               static_cast<std::uint32_t>(est_max) << 5 | static_cast<std::uint32_t>(prof);
+    }
+
+    static std::size_t index(std::uint64_t cle1, std::uint32_t cle2) {
+        std::uint64_t h = cle1 * 0x9E3779B97F4A7C15ull ^ (cle2 + 0x632BE59BD9B4E019ull);
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 32;
+        return static_cast<std::size_t>(h & (kTailleTable - 1));
+    }
+
+    // One table per thread, allocated on its first search and kept: searches allocate nothing.
+    static Entree* table() {
+        thread_local std::unique_ptr<Entree[]> t(new Entree[kTailleTable]);
+        return t.get();
+    }
+    static std::uint32_t& generationCourante() {
+        thread_local std::uint32_t g = 0;
+        return g;
+    }
+
+    const T_Fosses& fosses_;
+    const bool cpu_;
+    Entree* const table_;
+    std::uint32_t generation_ = 0;
+    bool avecTable_ = true;
+};
+
+} // namespace
+
+std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
+                          int prof, bool est_max, std::int32_t partieFinie) {
+    Recherche r(fosses, joueurCPU, jeu, prof);
+    return r.valeur(jeu, prof, est_max, partieFinie);
+}
+
+std::int32_t ValeurMinMax(T_TableauJeu jeu, std::int32_t prof, bool est_max,
+                          std::int32_t partieFinie) {
+    const std::int32_t v = valeurMinMax(TableauFosses, joueurCPU, jeu, prof, est_max, partieFinie);
+    feu = false; // as the silent moves of the search leave it
+    return v;
+}
+
+ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
+                                  int profondeur) {
+    ValeursCandidats v;
+    v.coups = coupsPossibles(jeu, fosses, joueurCPU);
+    Recherche r(fosses, joueurCPU, jeu, profondeur);
+    const int ligne = ligneDe(joueurCPU);
+    for (int i = 0; i < v.coups.nb_coups; ++i) {
+        bool suivant = joueurCPU, bon = true;
+        std::int32_t gagne = kEnCours;
+        const T_TableauJeu apres =
+            jouerMuet(fosses, joueurCPU, jeu, v.coups.coups[i], ligne, suivant, bon, gagne, true);
+        v.valeurs[i] = r.valeur(apres, profondeur, suivant == joueurCPU, gagne);
+    }
+    return v;
+}
+
+std::uint64_t noeudsVisites() { return noeuds; }
+void remettreNoeuds() { noeuds = 0; }
+
+} // namespace nolvara
