@@ -1,0 +1,73 @@
+#include "game/globals.h"
+#include "game/jouer.h"
+#include "tests/commun/fenetre_enregistreuse.h"
+#include "tests/commun/positions.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace nolvara {
+namespace {
+
+std::vector<int> liste(const TCoups& cp) {
+    return std::vector<int>(cp.coups, cp.coups + cp.nb_coups);
+}
+
+class CoupsPossibles : public ::testing::Test {
+protected:
+    void SetUp() override { test::remettreGlobales(); }
+};
+
+TEST_F(CoupsPossibles, SuitLesTrousPossedesEtNonVides) {
+    struct Cas {
+        const char* nom;
+        T_Fosses fosses;
+        T_TableauJeu jeu;
+        bool joueur;
+        std::vector<int> attendu;
+    };
+    T_TableauJeu seulementTrois;
+    seulementTrois.Tableau(2, 3) = 5;
+    seulementTrois.Tableau(1, 3) = 5;
+    T_TableauJeu possedesVides = positionInitiale();
+    for (int c = 4; c <= 6; ++c) possedesVides.Tableau(2, c) = 0;
+    const Cas cas[] = {
+        {"ouverture, Sud", fossesInitiales(), positionInitiale(), true, {1, 2, 3, 4, 5, 6}},
+        {"ouverture, Nord", fossesInitiales(), positionInitiale(), false, {1, 2, 3, 4, 5, 6}},
+        {"trois trous rendus", test::fossesPour(3, 6), positionInitiale(), true, {4, 5, 6}},
+        {"trous possedes vides", test::fossesPour(3, 6), possedesVides, true, {}},
+        {"une seule colonne", fossesInitiales(), seulementTrois, true, {3}},
+        {"une seule colonne, Nord", fossesInitiales(), seulementTrois, false, {3}},
+    };
+    for (const Cas& c : cas) {
+        TableauFosses = c.fosses;
+        for (bool recherche : {false, true}) {
+            feu = true;
+            EXPECT_EQ(liste(coupsPossibles(c.jeu, c.joueur, recherche)), c.attendu) << c.nom;
+            EXPECT_FALSE(feu) << c.nom;
+        }
+    }
+}
+
+// The list stands for trial moves: a column is listed exactly when a silent jouer accepts it.
+TEST_F(CoupsPossibles, EgaleLesEssaisDeJouer) {
+    std::mt19937 rng(20261215);
+    for (int n = 0; n < 3000; ++n) {
+        const test::Situation s = test::situationAleatoire(rng, n % 60, n % 7 == 0);
+        TableauFosses = s.fosses;
+        for (bool joueur_ : {true, false}) {
+            TCoups essais;
+            for (int c = 1; c <= 6; ++c) {
+                bool suivant = false, bon = false;
+                std::int32_t gagne = 0;
+                jouer(joueur_, s.jeu, true, c, ligneDe(joueur_), suivant, bon, gagne, true);
+                if (bon) essais.coups[essais.nb_coups++] = static_cast<std::uint8_t>(c);
+            }
+            EXPECT_EQ(liste(coupsPossibles(s.jeu, joueur_, true)), liste(essais));
+        }
+    }
+}
+
+} // namespace
+} // namespace nolvara
