@@ -1,0 +1,57 @@
+// The requests of nolvara-moteur: one JSON line in, one JSON line out.
+//
+// Requests (field "op"): jouer, coups, finPartie, valeurs, match. aide() describes each of them
+// with its answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
+// out of its range) gets {"erreur":"..."} naming the field, and nothing of it is applied: every
+// field is checked before the rules run, and the game globals that finPartie and match use are
+// put back as they were after each request.
+//
+// Input bounds, chosen so that no sum can overflow and no request can run away:
+// - a pit holds 0 to 48 seeds and the board at most 48 in all (a round never holds more);
+// - a captured-seed count is 0 to 56 (48 seeds plus the 8 of the few-seeds end);
+// - manche and the rounds won are 0 to 1 000 000;
+// - valeurs searches to a depth of 0 to 20, match to 0 to 10 for each side (the settings window
+//   offers up to 10); difficulties are 0 to 100; graine is 0 to 4 294 967 295;
+// - a line holds at most 4 MiB and its JSON nests at most 16 levels deep.
+#pragma once
+
+#include "cpu/minimax.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace nolvara::moteur {
+
+inline constexpr std::size_t kLigneMax = std::size_t{4} << 20; // bytes of one request line
+inline constexpr int kImbricationMax = 16;
+inline constexpr int kGrainesTrouMax = kGrainesTotal;    // seeds in one pit
+inline constexpr int kGrainesPlateauMax = kGrainesTotal; // seeds on the whole board
+inline constexpr int kScoreMax = kGrainesTotal + 8;      // captured seeds of one side
+inline constexpr int kCompteurMax = 1'000'000;           // manche, rounds won
+inline constexpr int kDifficulteMax = 100;
+
+// How far the costly requests may go. The tool uses the defaults; a fuzzing harness narrows
+// the depths to keep every input quick.
+struct Limites {
+    int profondeurValeurs = kProfondeurMax; // deepest search of valeurs
+    int profondeurMatch = 10;               // deepest search of each side in match
+    int manchesMax = 200;                   // a match still running after this many rounds stops
+    int coupsParMancheMax = 2000;           // a round still running after this many moves stops
+};
+
+struct Reponse {
+    std::string ligne; // one line of JSON, without the newline
+    bool ok = false;   // false when ligne is {"erreur":...}
+};
+
+// Serves one request line (without its newline). Never throws.
+Reponse traiter(std::string_view ligne, const Limites& limites = {});
+
+// The answer to a line longer than kLigneMax, which the reader does not keep.
+Reponse ligneTropLongue();
+
+// The text of nolvara-moteur --help.
+std::string aide();
+
+} // namespace nolvara::moteur
