@@ -1,0 +1,290 @@
+// Turns the Markdown rules of the game into regles.pdf, with a drawing of the board.
+//
+//   regles-pdf SOURCE.md OUT.pdf
+//
+// Runs without a display: the offscreen platform is chosen unless QT_QPA_PLATFORM says otherwise.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
+#include <QTextTable>
+#include <QUrl>
+
+#include <cstdio>
+
+namespace {
+
+const QColor kMarron(128, 0, 0);
+const QColor kJaune(255, 255, 0);
+const QColor kRouge(255, 0, 0);
+const QColor kTrait(70, 70, 70);
+
+// The name the Markdown source gives the board drawing.
+const QString kImagePlateau = QStringLiteral("plateau.png");
+
+// Width of the drawing on the page, in the document's pixels (96 per inch).
+constexpr qreal kLargeurImage = 560;
+
+QString familleDisponible() {
+    const QStringList familles = QFontDatabase::families();
+    for (const char* voulue : {"DejaVu Sans", "Liberation Sans", "Noto Sans"})
+        if (familles.contains(QString::fromLatin1(voulue))) return QString::fromLatin1(voulue);
+    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+}
+
+// French typography: no line break before ; : ! ? » or after «.
+QString espacesInsecables(QString texte) {
+    static const QRegularExpression avant(QStringLiteral(" ([;:!?»])(?=\\s|$|[.,)])"),
+                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression apres(QStringLiteral("« "));
+    texte.replace(avant, QStringLiteral("\u00a0\\1"));
+    texte.replace(apres, QStringLiteral("«\u00a0"));
+    return texte;
+}
+
+void texteCentre(QPainter& p, QPointF centre, const QString& texte) {
+    const QRectF cadre(centre.x() - 700, centre.y() - 50, 1400, 100);
+    p.drawText(cadre, Qt::AlignCenter, texte);
+}
+
+void pointeDeFleche(QPainter& p, QPointF pointe, qreal angleDegres) {
+    QPainterPath fleche;
+    fleche.moveTo(0, 0);
+    fleche.lineTo(-34, -16);
+    fleche.lineTo(-34, 16);
+    fleche.closeSubpath();
+    p.save();
+    p.translate(pointe);
+    p.rotate(angleDegres);
+    p.fillPath(fleche, kTrait);
+    p.restore();
+}
+
+// The board as the game draws it at the start of a match, with the names of the rows, the column
+// numbers, the two stores and the sowing path around it. Board coordinates run from (0, 50) to
+// (1250, 550), like the game window.
+QImage dessinPlateau(const QString& famille) {
+    const qreal echelle = 2.5;
+    const QRectF monde(-110, -95, 1470, 790);
+    QImage image((monde.size() * echelle).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(echelle, echelle);
+    p.translate(-monde.topLeft());
+
+    // The sowing path: counter-clockwise around the board.
+    QPainterPath chemin;
+    chemin.moveTo(250, 585);
+    chemin.lineTo(1000, 585);
+    chemin.arcTo(QRectF(715, 15, 570, 570), 270, 180);
+    chemin.lineTo(250, 15);
+    chemin.arcTo(QRectF(-35, 15, 570, 570), 90, 180);
+    p.setPen(QPen(kTrait, 5, Qt::DashLine));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(chemin);
+    pointeDeFleche(p, QPointF(660, 585), 0);
+    pointeDeFleche(p, QPointF(590, 15), 180);
+    pointeDeFleche(p, QPointF(1285, 280), -90);
+    pointeDeFleche(p, QPointF(-35, 320), 90);
+
+    // The board body.
+    p.setPen(QPen(kMarron, 2));
+    p.setBrush(kMarron);
+    p.drawRect(QRectF(220, 51, 780, 499));
+    p.drawEllipse(QRectF(0, 50, 500, 500));
+    p.drawEllipse(QRectF(750, 50, 500, 500));
+
+    QFont police(famille);
+    police.setPixelSize(40);
+    p.setFont(police);
+
+    // Stores: Nord's on the left, Sud's on the right, empty at the start.
+    p.setBrush(kJaune);
+    p.drawEllipse(QRectF(75, 225, 125, 125));
+    p.drawEllipse(QRectF(1050, 225, 125, 125));
+    p.setPen(Qt::black);
+    texteCentre(p, QPointF(137.5, 287.5), QStringLiteral("0"));
+    texteCentre(p, QPointF(1112.5, 287.5), QStringLiteral("0"));
+
+    // Twelve pits of four seeds; row 1 (Nord) is red, row 2 (Sud) yellow.
+    for (int ligne = 1; ligne <= 2; ++ligne) {
+        for (int colonne = 1; colonne <= 6; ++colonne) {
+            const QPointF centre(140.0 * colonne + 140, 140.0 * ligne + 90);
+            p.setPen(QPen(kMarron, 2));
+            p.setBrush(ligne == 1 ? kRouge : kJaune);
+            p.drawEllipse(centre, 50, 50);
+            p.setPen(Qt::black);
+            texteCentre(p, centre, QStringLiteral("4"));
+        }
+    }
+
+    // Column numbers, in white on the board, above row 1 and below row 2.
+    police.setPixelSize(28);
+    p.setFont(police);
+    p.setPen(Qt::white);
+    for (int colonne = 1; colonne <= 6; ++colonne) {
+        const qreal x = 140.0 * colonne + 140;
+        texteCentre(p, QPointF(x, 150), QString::number(colonne));
+        texteCentre(p, QPointF(x, 450), QString::number(colonne));
+    }
+
+    // Names of the rows and stores, outside the board.
+    police.setPixelSize(34);
+    police.setBold(true);
+    p.setFont(police);
+    p.setPen(Qt::black);
+    texteCentre(p, QPointF(625, -45), QStringLiteral("Nord (Joueur 2) : rangée du haut"));
+    texteCentre(p, QPointF(625, 645), QStringLiteral("Sud (Joueur 1) : rangée du bas"));
+    police.setPixelSize(26);
+    police.setBold(false);
+    p.setFont(police);
+    p.setPen(Qt::white);
+    texteCentre(p, QPointF(137.5, 380), QStringLiteral("grenier"));
+    texteCentre(p, QPointF(137.5, 410), QStringLiteral("de Nord"));
+    texteCentre(p, QPointF(1112.5, 380), QStringLiteral("grenier"));
+    texteCentre(p, QPointF(1112.5, 410), QStringLiteral("de Sud"));
+    p.setPen(kTrait);
+    police.setItalic(true);
+    p.setFont(police);
+    texteCentre(p, QPointF(1000, 612), QStringLiteral("sens du semis"));
+    p.end();
+    return image;
+}
+
+// Gives every image of the document a fixed width on the page, keeping its proportions, and
+// centres it.
+void ajusterImages(QTextDocument& doc) {
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
+        for (auto it = bloc.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat()) continue;
+            QTextImageFormat format = fragment.charFormat().toImageFormat();
+            const QImage image =
+                doc.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
+            if (image.isNull()) continue;
+            format.setWidth(kLargeurImage);
+            format.setHeight(kLargeurImage * image.height() / image.width());
+            QTextCursor curseur(&doc);
+            curseur.setPosition(fragment.position());
+            curseur.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            curseur.setCharFormat(format);
+            QTextBlockFormat centre = bloc.blockFormat();
+            centre.setAlignment(Qt::AlignHCenter);
+            centre.setTopMargin(6);
+            centre.setBottomMargin(6);
+            curseur.setBlockFormat(centre);
+        }
+    }
+}
+
+// More room above the headings than the Markdown import leaves, so that the sections stand apart.
+void aererTitres(QTextDocument& doc) {
+    for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
+        QTextBlockFormat format = bloc.blockFormat();
+        if (format.headingLevel() < 2) continue;
+        format.setTopMargin(16);
+        format.setBottomMargin(6);
+        QTextCursor(bloc).setBlockFormat(format);
+    }
+}
+
+// Thin single rules, some padding and a shaded heading row that is repeated when a table runs
+// onto the next page.
+void habillerTableaux(QTextDocument& doc) {
+    for (QTextFrame* cadre : doc.rootFrame()->childFrames()) {
+        auto* tableau = qobject_cast<QTextTable*>(cadre);
+        if (!tableau) continue;
+        QTextTableFormat format = tableau->format();
+        format.setBorder(0.8);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderBrush(QColor(120, 120, 120));
+        format.setBorderCollapse(true);
+        format.setCellSpacing(0);
+        format.setCellPadding(4);
+        format.setHeaderRowCount(1);
+        format.setTopMargin(4);
+        format.setBottomMargin(8);
+        tableau->setFormat(format);
+        for (int ligne = 0; ligne < tableau->rows(); ++ligne) {
+            for (int colonne = 0; colonne < tableau->columns(); ++colonne) {
+                QTextTableCell cellule = tableau->cellAt(ligne, colonne);
+                QTextTableCellFormat bord = cellule.format().toTableCellFormat();
+                bord.setBorder(0.8);
+                bord.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+                bord.setBorderBrush(QColor(120, 120, 120));
+                if (ligne == 0) bord.setBackground(QColor(235, 225, 210));
+                cellule.setFormat(bord);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage : regles-pdf SOURCE.md SORTIE.pdf\n");
+        return 2;
+    }
+    const QString source = QString::fromLocal8Bit(argv[1]);
+    const QString sortie = QString::fromLocal8Bit(argv[2]);
+
+    QFile fichier(source);
+    if (!fichier.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "regles-pdf : impossible de lire %s\n", argv[1]);
+        return 1;
+    }
+    const QString texte = espacesInsecables(QString::fromUtf8(fichier.readAll()));
+
+    const QString famille = familleDisponible();
+    QFont police(famille);
+    police.setStyleHint(QFont::SansSerif);
+    // No ligatures, so that the text copied or searched in the PDF reads as written.
+    police.setStyleStrategy(QFont::PreferNoShaping);
+    police.setPointSizeF(10.5);
+
+    QTextDocument doc;
+    doc.setDefaultFont(police);
+    doc.setDocumentMargin(0);
+    doc.setMarkdown(texte, QTextDocument::MarkdownDialectGitHub);
+    // After setMarkdown, which drops the resources a document already had.
+    doc.addResource(QTextDocument::ImageResource, QUrl(kImagePlateau), dessinPlateau(famille));
+    ajusterImages(doc);
+    aererTitres(doc);
+    habillerTableaux(doc);
+
+    QFile::remove(sortie);
+    {
+        QPdfWriter pdf(sortie);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        pdf.setTitle(QStringLiteral("Nolvara — règle du jeu"));
+        pdf.setCreator(QStringLiteral("Nolvara"));
+        doc.print(&pdf);
+    }
+    if (QFileInfo(sortie).size() == 0) {
+        std::fprintf(stderr, "regles-pdf : %s n'a pas pu être écrit\n", argv[2]);
+        return 1;
+    }
+    return 0;
+}
