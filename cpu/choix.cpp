@@ -19,7 +19,9 @@ void semerGenerateur() {
     generateur().seed(graines);
 }
 
-void semerGenerateur(std::uint32_t graine) { generateur().seed(graine); }
+void semerGenerateur(std::uint32_t graine) {
+    generateur().seed(graine);
+}
 
 long double seuilDifficulte(std::int32_t difficulte) {
     // Extended precision on purpose: 9 and 36 land one unit above 30 and 60, and so pick the

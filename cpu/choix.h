@@ -9,7 +9,7 @@ namespace nolvara {
 
 // The program's one random source; only the computer's choice draws from it.
 std::mt19937& generateur();
-void semerGenerateur();                   // from the high-resolution clock
+void semerGenerateur();                     // from the high-resolution clock
 void semerGenerateur(std::uint32_t graine); // reproducible draws, for tests and tools
 
 // The threshold below which a draw in 0..99 picks the best list: sqrt(difficulte / 100) * 100

@@ -27,11 +27,12 @@ struct Entree {
     std::uint32_t cle2 = 0;
     std::uint32_t generation = 0;
     std::int16_t valeur = 0;
+    std::uint8_t prof = 0; // the value and bound hold for this remaining depth only
     Borne borne = kVide;
     std::uint8_t meilleur = 0; // column of the best or refuting move, 0 if none
 };
 
-inline constexpr int kBitsTable = 20;
+inline constexpr int kBitsTable = 18;
 inline constexpr std::size_t kTailleTable = std::size_t{1} << kBitsTable;
 
 // One search: the fixed context, and the table it shares across its candidates.
@@ -76,58 +77,110 @@ private:
         std::uint32_t cle2 = 0;
         std::uint8_t suggere = 0;
         if (avecTable_) {
-            cle(jeu, prof, est_max, cle1, cle2);
+            cle(jeu, est_max, cle1, cle2);
             e = &table_[index(cle1, cle2)];
             if (e->generation == generation_ && e->cle1 == cle1 && e->cle2 == cle2) {
-                const std::int32_t v = e->valeur;
-                if (e->borne == kExacte) return v;
-                if (e->borne == kInferieure && v >= beta) return v;
-                if (e->borne == kSuperieure && v <= alpha) return v;
+                // A value from another depth would not be this node's: only the move is reused.
+                if (e->prof == prof) {
+                    const std::int32_t v = e->valeur;
+                    if (e->borne == kExacte) return v;
+                    if (e->borne == kInferieure && v >= beta) return v;
+                    if (e->borne == kSuperieure && v <= alpha) return v;
+                }
                 suggere = e->meilleur;
             }
         }
 
-        // Play every child first: the static values order the moves, and the children are
-        // needed anyway.
-        struct Enfant {
-            T_TableauJeu jeu;
-            std::int32_t gagne;
-            std::int32_t ordre;
-            std::uint8_t colonne;
-            bool est_max;
-        };
-        Enfant enfants[kColonnes];
-        const int ligne = ligneDe(camp);
-        for (int i = 0; i < cp.nb_coups; ++i) {
-            Enfant& f = enfants[i];
-            bool suivant = camp, bon = true;
-            f.colonne = cp.coups[i];
-            f.jeu = jouerMuet(fosses_, camp, jeu, f.colonne, ligne, suivant, bon, f.gagne, true);
-            f.est_max = suivant == cpu_;
-            const std::int32_t statique =
-                f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
-            f.ordre = f.colonne == suggere ? 1 << 20 : (est_max ? statique : -statique);
-        }
-        std::stable_sort(enfants, enfants + cp.nb_coups,
-                         [](const Enfant& a, const Enfant& b) { return a.ordre > b.ordre; });
-
+        // The move the table remembers goes first, alone: when it refutes, the other children
+        // are never played.
         const std::int32_t alpha0 = alpha, beta0 = beta;
         std::int32_t meilleur = est_max ? kDepartMax : kDepartMin;
         std::uint8_t colonne = 0;
-        for (int i = 0; i < cp.nb_coups; ++i) {
-            const Enfant& f = enfants[i];
-            const std::int32_t v = f.gagne != kEnCours
-                                       ? valeurFinale(f.gagne)
-                                       : alphabeta(f.jeu, prof - 1, f.est_max, alpha, beta);
+        const int ligne = ligneDe(camp);
+        auto essayer = [&](std::uint8_t c, const T_TableauJeu& apres, std::int32_t gagne,
+                           bool suivant) {
+            std::int32_t v;
+            if (gagne != kEnCours) {
+                v = valeurFinale(gagne);
+            } else if (colonne == 0) {
+                v = alphabeta(apres, prof - 1, suivant == cpu_, alpha, beta);
+            } else {
+                // After the first child, a null window only asks whether this one does better;
+                // when it does, the full window gives its exact value.
+                const bool fils = suivant == cpu_;
+                if (est_max) {
+                    v = alphabeta(apres, prof - 1, fils, alpha, alpha + 1);
+                    if (v > alpha && v < beta) v = alphabeta(apres, prof - 1, fils, alpha, beta);
+                } else {
+                    v = alphabeta(apres, prof - 1, fils, beta - 1, beta);
+                    if (v < beta && v > alpha) v = alphabeta(apres, prof - 1, fils, alpha, beta);
+                }
+            }
             if (est_max ? v > meilleur : v < meilleur) {
                 meilleur = v;
-                colonne = f.colonne;
+                colonne = c;
             }
             if (est_max)
                 alpha = std::max(alpha, meilleur);
             else
                 beta = std::min(beta, meilleur);
-            if (alpha >= beta) break;
+            return alpha >= beta;
+        };
+
+        bool coupure = false;
+        if (suggere != 0) {
+            bool suivant = camp, bon = true;
+            std::int32_t gagne = kEnCours;
+            const T_TableauJeu apres =
+                jouerMuet(fosses_, camp, jeu, suggere, ligne, suivant, bon, gagne, true);
+            coupure = essayer(suggere, apres, gagne, suivant);
+        }
+
+        if (!coupure && prof == 1) {
+            // The children are leaves, valued as they are played: stop at the first refutation.
+            for (int i = 0; i < cp.nb_coups; ++i) {
+                if (cp.coups[i] == suggere) continue;
+                bool suivant = camp, bon = true;
+                std::int32_t gagne = kEnCours;
+                const T_TableauJeu apres =
+                    jouerMuet(fosses_, camp, jeu, cp.coups[i], ligne, suivant, bon, gagne, true);
+                if (essayer(cp.coups[i], apres, gagne, suivant)) break;
+            }
+        } else if (!coupure) {
+            // The other children in the order of their static values, best for the mover first.
+            struct Enfant {
+                T_TableauJeu jeu;
+                std::int32_t gagne;
+                std::int32_t ordre;
+                std::uint8_t colonne;
+                bool suivant;
+            };
+            Enfant enfants[kColonnes];
+            int rang[kColonnes];
+            int n = 0;
+            for (int i = 0; i < cp.nb_coups; ++i) {
+                if (cp.coups[i] == suggere) continue;
+                Enfant& f = enfants[n];
+                f.colonne = cp.coups[i];
+                f.suivant = camp;
+                bool bon = true;
+                f.jeu =
+                    jouerMuet(fosses_, camp, jeu, f.colonne, ligne, f.suivant, bon, f.gagne, true);
+                const std::int32_t statique =
+                    f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
+                f.ordre = est_max ? statique : -statique;
+                // Insertion by falling order; equal values keep column order.
+                int k = n;
+                while (k > 0 && enfants[rang[k - 1]].ordre < f.ordre) {
+                    rang[k] = rang[k - 1];
+                    --k;
+                }
+                rang[k] = n++;
+            }
+            for (int i = 0; i < n; ++i) {
+                const Enfant& f = enfants[rang[i]];
+                if (essayer(f.colonne, f.jeu, f.gagne, f.suivant)) break;
+            }
         }
 
         if (e) {
@@ -135,21 +188,23 @@ private:
             e->cle2 = cle2;
             e->generation = generation_;
             e->valeur = static_cast<std::int16_t>(meilleur);
+            e->prof = static_cast<std::uint8_t>(prof);
             e->borne = meilleur <= alpha0 ? kSuperieure : meilleur >= beta0 ? kInferieure : kExacte;
             e->meilleur = colonne;
         }
         return meilleur;
     }
 
-    void cle(const T_TableauJeu& jeu, int prof, bool est_max, std::uint64_t& cle1,
+    void cle(const T_TableauJeu& jeu, bool est_max, std::uint64_t& cle1,
              std::uint32_t& cle2) const {
         const auto& t = jeu.Tableau.trous;
         cle1 = 0;
         for (int c = 0; c < kColonnes; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[0][c]);
         for (int c = 0; c < 4; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[1][c]);
-        cle2 = static_cast<std::uint32_t>(t[1][4]) << 20 | static_cast<std::uint32_t>(t[1][5]) << 14 |
+        cle2 = static_cast<std::uint32_t>(t[1][4]) << 20 |
+               static_cast<std::uint32_t>(t[1][5]) << 14 |
                static_cast<std::uint32_t>(jeu.score_sud - jeu.score_nord + 128) << 6 |
-               static_cast<std::uint32_t>(est_max) << 5 | static_cast<std::uint32_t>(prof);
+               static_cast<std::uint32_t>(est_max);
     }
 
     static std::size_t index(std::uint64_t cle1, std::uint32_t cle2) {
@@ -179,8 +234,8 @@ private:
 
 } // namespace
 
-std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                          int prof, bool est_max, std::int32_t partieFinie) {
+std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu, int prof,
+                          bool est_max, std::int32_t partieFinie) {
     Recherche r(fosses, joueurCPU, jeu, prof);
     return r.valeur(jeu, prof, est_max, partieFinie);
 }
@@ -208,7 +263,11 @@ ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const 
     return v;
 }
 
-std::uint64_t noeudsVisites() { return noeuds; }
-void remettreNoeuds() { noeuds = 0; }
+std::uint64_t noeudsVisites() {
+    return noeuds;
+}
+void remettreNoeuds() {
+    noeuds = 0;
+}
 
 } // namespace nolvara

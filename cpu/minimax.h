@@ -22,8 +22,8 @@ constexpr std::int32_t evaluation(const T_TableauJeu& jeu, bool joueurCPU) {
 
 // The value, for the computer's side joueurCPU, of jeu produced by a move whose outcome was
 // partieFinie, with prof further moves expanded; est_max when the computer is to move.
-std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                          int prof, bool est_max, std::int32_t partieFinie);
+std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu, int prof,
+                          bool est_max, std::int32_t partieFinie);
 
 // The same on the game globals TableauFosses and joueurCPU.
 std::int32_t ValeurMinMax(T_TableauJeu jeu, std::int32_t prof, bool est_max,

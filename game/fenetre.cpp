@@ -18,7 +18,9 @@ Fenetre* courante = &muette;
 
 } // namespace
 
-Fenetre& fenetre() { return *courante; }
+Fenetre& fenetre() {
+    return *courante;
+}
 
 Fenetre* installerFenetre(Fenetre* f) {
     Fenetre* avant = courante == &muette ? nullptr : courante;

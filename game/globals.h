@@ -21,6 +21,8 @@ inline std::int32_t manche = 0;
 inline bool joueurQuiCommence = false; // the side that opens the next round
 
 // The position that opens a round, into TableauJeu. Touches nothing else.
-inline void inittableau() { TableauJeu = positionInitiale(); }
+inline void inittableau() {
+    TableauJeu = positionInitiale();
+}
 
 } // namespace nolvara

@@ -8,10 +8,32 @@ namespace {
 
 // Pits along the sowing path: index 0..5 is row 2 from column 1 to 6, 6..11 row 1 from column 6
 // to 1, and index 11 leads back to 0.
-constexpr int indexChemin(int ligne, int colonne) { return ligne == 2 ? colonne - 1 : 12 - colonne; }
+constexpr int indexChemin(int ligne, int colonne) {
+    return ligne == 2 ? colonne - 1 : 12 - colonne;
+}
 
-inline std::int32_t& trouChemin(T_Tableau& t, int p) {
-    return p < kColonnes ? t.trous[1][p] : t.trous[0][11 - p];
+struct Chemin {
+    std::int32_t trous[12];
+
+    explicit Chemin(const T_Tableau& t) {
+        for (int c = 0; c < kColonnes; ++c) {
+            trous[c] = t.trous[1][c];
+            trous[11 - c] = t.trous[0][c];
+        }
+    }
+    void copierDans(T_Tableau& t) const {
+        for (int c = 0; c < kColonnes; ++c) {
+            t.trous[1][c] = trous[c];
+            t.trous[0][c] = trous[11 - c];
+        }
+    }
+};
+
+// Whether joueur has a pit to play: coupsPossibles without the list.
+inline bool peutJouer(const T_TableauJeu& jeu, const T_Fosses& fosses, bool joueur) {
+    for (int c = 1; c <= kColonnes; ++c)
+        if (coupLegal(jeu, fosses, joueur, c)) return true;
+    return false;
 }
 
 inline int gagnantParScores(const T_TableauJeu& t) {
@@ -49,28 +71,32 @@ T_TableauJeu coup(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tabl
         return r;
     }
 
+    // The sowing works on the pits laid out along the path; a shown move copies them back
+    // after every seed.
     std::int32_t& score = joueur_ ? r.score_sud : r.score_nord;
     std::int32_t surPlateau = nbGrainesPlateau(r);
+    Chemin chemin(r.Tableau);
+    std::int32_t* const a = chemin.trous;
     int p = indexChemin(ligne, colonne);
     for (int nb_iterations = 1;; ++nb_iterations) {
-        std::int32_t& depart = trouChemin(r.Tableau, p);
-        std::int32_t nb_graineCase = depart;
-        depart = 0;
+        std::int32_t nb_graineCase = a[p];
+        a[p] = 0;
         while (nb_graineCase > 0) {
-            p = p == 11 ? 0 : p + 1;
-            std::int32_t& trou = trouChemin(r.Tableau, p);
+            if (++p == 12) p = 0;
             --nb_graineCase;
-            if (++trou == kGrainesParTrou) {
+            if (++a[p] == kGrainesParTrou) {
                 score += kGrainesParTrou;
-                trou = 0;
+                a[p] = 0;
                 surPlateau -= kGrainesParTrou;
             }
             if constexpr (kMontrer) {
+                chemin.copierDans(r.Tableau);
                 montrer(r);
                 fenetre().pause(kPauseMs);
             }
         }
         if (nb_iterations > kToursMax) {
+            chemin.copierDans(r.Tableau);
             gagne = joueur_ ? kGagneJ2 : kGagneJ1;
             if constexpr (kMontrer) {
                 montrer(r);
@@ -85,14 +111,15 @@ T_TableauJeu coup(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tabl
             if constexpr (kMontrer) montrer(r);
             return r;
         }
-        if (trouChemin(r.Tableau, p) <= 1) break; // no relay: the last pit was empty or captured
+        if (a[p] <= 1) break; // no relay: the last pit was empty, or it was just captured
     }
+    chemin.copierDans(r.Tableau);
     if constexpr (kMontrer) montrer(r);
 
     if (!rechercheJoueurSuivant) return r;
-    if (coupsPossibles(r, fosses, !joueur_).nb_coups != 0)
+    if (peutJouer(r, fosses, !joueur_))
         joueur_suivant = !joueur_;
-    else if (coupsPossibles(r, fosses, joueur_).nb_coups != 0)
+    else if (peutJouer(r, fosses, joueur_))
         joueur_suivant = joueur_;
     else
         gagne = gagnantParScores(r); // nobody can move: the seeds left count for nobody
@@ -115,11 +142,11 @@ T_TableauJeu jouer(bool joueur_, T_TableauJeu tableau_, bool silencieux, std::in
     // The ownership cannot change during a move, but a shown move lets events through: work on
     // a copy all the same.
     const T_Fosses fosses = TableauFosses;
-    const T_TableauJeu r =
-        silencieux ? coup<false>(fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon,
-                                 gagne, rechercheJoueurSuivant)
-                   : coup<true>(fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon,
-                                gagne, rechercheJoueurSuivant);
+    const T_TableauJeu r = silencieux
+                               ? coup<false>(fosses, joueur_, tableau_, colonne, ligne,
+                                             joueur_suivant, bon, gagne, rechercheJoueurSuivant)
+                               : coup<true>(fosses, joueur_, tableau_, colonne, ligne,
+                                            joueur_suivant, bon, gagne, rechercheJoueurSuivant);
     feu = false;
     return r;
 }

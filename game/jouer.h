@@ -40,7 +40,8 @@ constexpr bool coupLegal(const T_TableauJeu& jeu, const T_Fosses& fosses, bool j
 constexpr TCoups coupsPossibles(const T_TableauJeu& jeu, const T_Fosses& fosses, bool joueur) {
     TCoups cp;
     for (int c = 1; c <= kColonnes; ++c)
-        if (coupLegal(jeu, fosses, joueur, c)) cp.coups[cp.nb_coups++] = static_cast<std::uint8_t>(c);
+        if (coupLegal(jeu, fosses, joueur, c))
+            cp.coups[cp.nb_coups++] = static_cast<std::uint8_t>(c);
     return cp;
 }
 

@@ -8,11 +8,14 @@
 namespace nolvara {
 
 std::string texteManche() {
-    return "Manche n° " + std::to_string(manche) + ", Score : Nord : " +
-           std::to_string(score_nord) + ", Sud : " + std::to_string(score_sud);
+    return "Manche n° " + std::to_string(manche) +
+           ", Score : Nord : " + std::to_string(score_nord) +
+           ", Sud : " + std::to_string(score_sud);
 }
 
-void updateLabelManche() { fenetre().texteLabel(texteManche()); }
+void updateLabelManche() {
+    fenetre().texteLabel(texteManche());
+}
 
 bool finPartie(std::int32_t gagne_, T_TableauJeu jeu) {
     const std::string sud = std::to_string(jeu.score_sud);

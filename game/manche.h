@@ -7,7 +7,7 @@
 
 namespace nolvara {
 
-inline constexpr int kFossesMax = 6;      // pits a side can own
+inline constexpr int kFossesMax = 6;         // pits a side can own
 inline constexpr int kFossesDomination = 10; // pits earned that win the match
 
 // "Manche n° 1, Score : Nord : 0, Sud : 0", from manche and the rounds-won globals.

@@ -22,8 +22,12 @@ inline constexpr int kGagneJ1 = 1;
 inline constexpr int kGagneJ2 = 2;
 inline constexpr int kEgalite = 3;
 
-constexpr int ligneDe(bool joueur) { return joueur ? 2 : 1; }
-constexpr std::uint8_t codeDe(bool joueur) { return joueur ? kSud : kNord; }
+constexpr int ligneDe(bool joueur) {
+    return joueur ? 2 : 1;
+}
+constexpr std::uint8_t codeDe(bool joueur) {
+    return joueur ? kSud : kNord;
+}
 
 // Two rows of six pits, indexed (ligne, colonne) from 1.
 struct T_Tableau {
@@ -92,8 +96,8 @@ constexpr std::int32_t nbGrainesPlateau(const T_TableauJeu& tableau_) {
 }
 
 // The sowing path, counter-clockwise: row 2 left to right, up, row 1 right to left, down.
-constexpr void caseSuivante(std::int32_t colonne, std::int32_t ligne, std::int32_t& colonne_suivante,
-                            std::int32_t& ligne_suivante) {
+constexpr void caseSuivante(std::int32_t colonne, std::int32_t ligne,
+                            std::int32_t& colonne_suivante, std::int32_t& ligne_suivante) {
     if (ligne == 2 && colonne == 6) {
         colonne_suivante = 6;
         ligne_suivante = 1;

@@ -59,11 +59,14 @@ TEST_F(Jouer, RefusDansLOrdreAvecLeursTextes) {
         int colonne, ligne;
         const char* texte;
     } cas[] = {
-        {true, 0, 2, kMsgPasUnTrou},  {true, 7, 2, kMsgPasUnTrou}, {true, 1, 0, kMsgPasUnTrou},
-        {true, 1, 3, kMsgPasUnTrou},  {true, -1, 2, kMsgPasUnTrou},
-        {true, 3, 1, kMsgTrouVide},   // the opponent's empty pit: emptiness is tested first
-        {true, 2, 1, kMsgPasAVous},   // the opponent's pit
-        {true, 1, 2, kMsgPasAVous},   // a pit of the home row owned by nobody
+        {true, 0, 2, kMsgPasUnTrou},
+        {true, 7, 2, kMsgPasUnTrou},
+        {true, 1, 0, kMsgPasUnTrou},
+        {true, 1, 3, kMsgPasUnTrou},
+        {true, -1, 2, kMsgPasUnTrou},
+        {true, 3, 1, kMsgTrouVide}, // the opponent's empty pit: emptiness is tested first
+        {true, 2, 1, kMsgPasAVous}, // the opponent's pit
+        {true, 1, 2, kMsgPasAVous}, // a pit of the home row owned by nobody
         {false, 4, 2, kMsgPasAVous},
     };
     for (const Cas& c : cas) {
@@ -146,14 +149,14 @@ TEST_F(Jouer, PeuDeGrainesFinissentLaMancheAvecHuitPourSud) {
         int nord, sud, gagne;
     } cas[] = {
         // Two captures leave 4 seeds: 8 more for Sud, the fields add up to 52.
-        {"deux captures", true, position({4, 0, 0, 0, 0, 0}, {2, 3, 3, 0, 0, 0}, 20, 16), 1, 20,
-         32, kGagneJ1},
+        {"deux captures", true, position({4, 0, 0, 0, 0, 0}, {2, 3, 3, 0, 0, 0}, 20, 16), 1, 20, 32,
+         kGagneJ1},
         // The last pit would relay, but 8 seeds are left: the round ends first.
         {"avant le relais", true, position({4, 2, 0, 0, 0, 0}, {2, 3, 1, 0, 0, 0}, 20, 16), 1, 20,
          28, kGagneJ1},
         // Nord's move, and still Sud gets the 8.
-        {"coup de Nord", false, position({3, 3, 2, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, 12, 20), 3, 20,
-         28, kGagneJ1},
+        {"coup de Nord", false, position({3, 3, 2, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, 12, 20), 3, 20, 28,
+         kGagneJ1},
         // Equal fields once the 8 are counted: a draw.
         {"egalite", true, position({4, 4, 0, 0, 0, 0}, {1, 3, 0, 0, 0, 0}, 24, 12), 1, 24, 24,
          kEgalite},

@@ -1,0 +1,138 @@
+#include "cpu/choix.h"
+#include "game/globals.h"
+#include "tests/commun/fenetre_enregistreuse.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace nolvara {
+namespace {
+
+// Share of the draws 0..99 that pick the best list.
+int chanceMeilleurs(std::int32_t difficulte) {
+    int n = 0;
+    for (int r = 0; r < 100; ++r) n += r < seuilDifficulte(difficulte);
+    return n;
+}
+
+TEST(Difficulte, TableDesChances) {
+    const std::map<int, int> reperes = {{0, 0},   {1, 10},  {9, 31},   {25, 50},  {36, 61},
+                                        {50, 71}, {75, 87}, {99, 100}, {100, 100}};
+    int avant = 0;
+    for (int d = 0; d <= 100; ++d) {
+        const int chance = chanceMeilleurs(d);
+        const auto it = reperes.find(d);
+        if (it != reperes.end()) {
+            EXPECT_EQ(chance, it->second) << d;
+        }
+        // Everywhere else: ceil(10 sqrt d), or one more where the threshold rounds up.
+        const int plafond = static_cast<int>(std::ceil(10.0 * std::sqrt(double(d)) - 1e-9));
+        EXPECT_GE(chance, plafond) << d;
+        EXPECT_LE(chance, plafond + 1) << d;
+        EXPECT_GE(chance, avant) << d;
+        avant = chance;
+    }
+}
+
+ValeursCandidats candidats(std::vector<std::pair<int, int>> colonnesValeurs) {
+    ValeursCandidats v;
+    for (auto [c, val] : colonnesValeurs) {
+        v.coups.coups[v.coups.nb_coups] = static_cast<std::uint8_t>(c);
+        v.valeurs[v.coups.nb_coups++] = val;
+    }
+    return v;
+}
+
+std::map<int, int> tirages(const ValeursCandidats& v, int difficulte, int n = 3000) {
+    std::mt19937 rng(5);
+    std::map<int, int> vus;
+    for (int i = 0; i < n; ++i) ++vus[choisirCoup(v, difficulte, rng)];
+    return vus;
+}
+
+TEST(ChoisirCoup, ParmiLesMeilleursOuLesSeconds) {
+    const ValeursCandidats trois = candidats({{1, 4}, {2, -10000}, {3, 8}, {5, 4}, {6, 8}});
+    const auto meilleurs = tirages(trois, 100);
+    ASSERT_EQ(meilleurs.size(), 2u);
+    EXPECT_NEAR(meilleurs.at(3), 1500, 150);
+    EXPECT_NEAR(meilleurs.at(6), 1500, 150);
+    const auto seconds = tirages(trois, 0);
+    EXPECT_EQ(seconds.size(), 2u);
+    EXPECT_TRUE(seconds.count(1) && seconds.count(5)) << "the lowest value is never picked";
+    const auto moitie = tirages(trois, 25);
+    EXPECT_NEAR(moitie.at(3) + moitie.at(6), 1500, 150);
+
+    const ValeursCandidats egales = candidats({{2, 0}, {3, 0}, {4, 0}});
+    for (int d : {0, 50, 100}) {
+        const auto vus = tirages(egales, d);
+        ASSERT_EQ(vus.size(), 3u) << d;
+        for (auto [c, n] : vus) EXPECT_NEAR(n, 1000, 150) << d << " column " << c;
+    }
+    for (int d : {0, 100})
+        EXPECT_EQ(tirages(candidats({{4, -3}}), d), (std::map<int, int>{{4, 3000}}));
+    std::mt19937 rng(1);
+    EXPECT_EQ(choisirCoup(ValeursCandidats{}, 100, rng), 0);
+}
+
+// Two draws per call, always: first 0..99, then the index in the chosen list.
+TEST(ChoisirCoup, DeuxTiragesParAppel) {
+    const ValeursCandidats v = candidats({{1, 2}, {2, 5}, {3, 5}, {4, 2}, {6, 2}});
+    for (std::uint32_t graine = 0; graine < 50; ++graine) {
+        std::mt19937 rng(graine), copie(graine);
+        const int d = static_cast<int>(graine * 2);
+        const std::uint8_t c = choisirCoup(v, d, rng);
+        const int r = std::uniform_int_distribution<int>(0, 99)(copie);
+        const bool meilleurs = r < seuilDifficulte(d);
+        const int k = std::uniform_int_distribution<int>(0, meilleurs ? 1 : 2)(copie);
+        const int meilleursCoups[] = {2, 3}, seconds[] = {1, 4, 6};
+        EXPECT_EQ(c, meilleurs ? meilleursCoups[k] : seconds[k]);
+        EXPECT_EQ(rng, copie);
+    }
+}
+
+class JouerCPU : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::remettreGlobales();
+        TableauFosses = fossesInitiales();
+    }
+};
+
+TEST_F(JouerCPU, PrendLeCoupGagnantSansToucherAuPlateau) {
+    // Nord to play: (1,3) takes (1,2) and leaves 8 seeds, which ends the round with Nord ahead.
+    T_TableauJeu t;
+    t.Tableau(1, 3) = 1;
+    t.Tableau(1, 2) = 3;
+    t.Tableau(1, 5) = 1;
+    t.Tableau(2, 6) = 7;
+    t.score_nord = 24;
+    t.score_sud = 12;
+    TableauJeu = t;
+    joueurCPU = false;
+    profondeur = 2;
+    difficulte = 100;
+    const ValeursCandidats v = valeursCandidats(TableauFosses, false, t, 2);
+    ASSERT_EQ(v.coups.nb_coups, 3);
+    EXPECT_EQ(v.valeurs[1], kGain) << "(1,3) captures (1,2) and leaves 8 seeds: Nord wins";
+    EXPECT_LT(v.valeurs[0], kGain);
+    EXPECT_LT(v.valeurs[2], kGain);
+    semerGenerateur(3);
+    feu = true;
+    EXPECT_EQ(jouerCPU(), 3);
+    EXPECT_FALSE(feu);
+    EXPECT_EQ(TableauJeu, t);
+}
+
+TEST_F(JouerCPU, SansCoupPossibleDonneZero) {
+    TableauJeu = positionInitiale();
+    TableauFosses = T_Fosses{};
+    joueurCPU = true;
+    profondeur = 4;
+    EXPECT_EQ(jouerCPU(), 0);
+}
+
+} // namespace
+} // namespace nolvara
