@@ -151,7 +151,7 @@ private:
             struct Enfant {
                 T_TableauJeu jeu;
                 std::int32_t gagne;
-                std::int32_t ordre;
+                std::int64_t ordre;
                 std::uint8_t colonne;
                 bool suivant;
             };
@@ -168,7 +168,9 @@ private:
                     jouerMuet(fosses_, camp, jeu, f.colonne, ligne, f.suivant, bon, f.gagne, true);
                 const std::int32_t statique =
                     f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
-                f.ordre = est_max ? statique : -statique;
+                // Captures first, then the columns that refuted most often so far.
+                f.ordre = std::int64_t{est_max ? statique : -statique} << 32 |
+                          historique_[camp][f.colonne - 1];
                 // Insertion by falling order; equal values keep column order.
                 int k = n;
                 while (k > 0 && enfants[rang[k - 1]].ordre < f.ordre) {
@@ -183,6 +185,10 @@ private:
             }
         }
 
+        if (colonne != 0 && prof > 1) {
+            std::int32_t& h = historique_[camp][colonne - 1];
+            h = std::min(h + prof * prof, std::int32_t{1} << 30);
+        }
         if (e) {
             e->cle1 = cle1;
             e->cle2 = cle2;
@@ -230,6 +236,7 @@ private:
     Entree* const table_;
     std::uint32_t generation_ = 0;
     bool avecTable_ = true;
+    std::int32_t historique_[2][kColonnes] = {};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The computer's search done the long way, step by step: legal moves found by trial moves of
-// jouer, plain minimax without pruning, ordering or table. The engine must give its values.
+// jouer (the next-side search of each move included), plain minimax without pruning, ordering
+// or table. The engine must give its values.
 #pragma once
 
 #include "cpu/minimax.h"
@@ -8,13 +9,37 @@
 
 namespace nolvara::test {
 
+TCoups coupsParEssais(const T_TableauJeu& jeu, bool joueur_, bool rechercheJoueurSuivant);
+
+// jouer with its next-side search also done by trial moves, as the long way does it: the
+// sowing and its end tests, then both sides' lists.
+inline T_TableauJeu jouerLitteral(bool joueur_, const T_TableauJeu& tableau_, std::int32_t colonne,
+                                  std::int32_t ligne, bool& joueur_suivant, bool& bon,
+                                  std::int32_t& gagne, bool rechercheJoueurSuivant) {
+    bool inutilise = false;
+    const T_TableauJeu r =
+        jouer(joueur_, tableau_, true, colonne, ligne, inutilise, bon, gagne, false);
+    if (!bon || gagne != kEnCours || !rechercheJoueurSuivant) return r;
+    const TCoups coups = coupsParEssais(r, !joueur_, false);
+    const TCoups coups2 = coupsParEssais(r, joueur_, false);
+    if (coups.nb_coups != 0)
+        joueur_suivant = !joueur_;
+    else if (coups2.nb_coups != 0)
+        joueur_suivant = joueur_;
+    else if (r.score_sud == r.score_nord)
+        gagne = kEgalite;
+    else
+        gagne = r.score_sud > r.score_nord ? kGagneJ1 : kGagneJ2;
+    return r;
+}
+
 inline TCoups coupsParEssais(const T_TableauJeu& jeu, bool joueur_, bool rechercheJoueurSuivant) {
     TCoups cp;
     for (int colonne = 1; colonne <= 6; ++colonne) {
         bool suivant = false, bon = false;
         std::int32_t gagne = 0;
-        jouer(joueur_, jeu, true, colonne, ligneDe(joueur_), suivant, bon, gagne,
-              rechercheJoueurSuivant);
+        jouerLitteral(joueur_, jeu, colonne, ligneDe(joueur_), suivant, bon, gagne,
+                      rechercheJoueurSuivant);
         if (bon) cp.coups[cp.nb_coups++] = static_cast<std::uint8_t>(colonne);
     }
     return cp;
@@ -37,8 +62,8 @@ inline std::int32_t valeurLitterale(T_TableauJeu jeu, int prof, bool est_max,
     for (int x = 0; x < cp.nb_coups; ++x) {
         bool joueur_suivant = false, b = false;
         std::int32_t localepartiefinie = 0;
-        const T_TableauJeu tab = jouer(camp, jeu, true, cp.coups[x], ligneDe(camp), joueur_suivant,
-                                       b, localepartiefinie, true);
+        const T_TableauJeu tab = jouerLitteral(camp, jeu, cp.coups[x], ligneDe(camp),
+                                               joueur_suivant, b, localepartiefinie, true);
         const std::int32_t score =
             valeurLitterale(tab, prof - 1, joueur_suivant == joueurCPU, localepartiefinie);
         if (est_max ? score > best : score < best) best = score;
@@ -54,8 +79,8 @@ inline ValeursCandidats valeursLitterales() {
         bool joueur_suivant = false, bon = false;
         std::int32_t gagne = 0;
         T_TableauJeu jeu = TableauJeu;
-        jeu = jouer(joueurCPU, jeu, true, v.coups.coups[i], ligneDe(joueurCPU), joueur_suivant, bon,
-                    gagne, true);
+        jeu = jouerLitteral(joueurCPU, jeu, v.coups.coups[i], ligneDe(joueurCPU), joueur_suivant,
+                            bon, gagne, true);
         v.valeurs[i] = valeurLitterale(jeu, profondeur, joueur_suivant == joueurCPU, gagne);
     }
     return v;

@@ -1,0 +1,152 @@
+// Speed of the rules and of the computer's choice.
+//   nolvara-bench                               everything
+//   nolvara-bench --benchmark_filter=JouerCPU   the choice at depths 1 to 10
+#include "cpu/choix.h"
+#include "game/globals.h"
+#include "tests/commun/minimax_litteral.h"
+#include "tests/commun/positions.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace nolvara {
+namespace {
+
+using Horloge = std::chrono::steady_clock;
+
+// Positions from play: many, for the move routine.
+const std::vector<test::Situation>& positionsDeJeu() {
+    static const std::vector<test::Situation> v = [] {
+        std::mt19937 rng(2026);
+        std::vector<test::Situation> r;
+        for (int i = 0; i < 1000; ++i) r.push_back(test::situationAleatoire(rng, i % 45, i % 3));
+        return r;
+    }();
+    return v;
+}
+
+// The fixed set for the computer: the opening for either side, early positions (the largest
+// trees), middle games and late rounds, under full and handed-out ownership. 48 positions.
+const std::vector<test::Situation>& positionsCPU() {
+    static const std::vector<test::Situation> v = [] {
+        std::mt19937 rng(1215);
+        std::vector<test::Situation> r;
+        r.push_back({positionInitiale(), fossesInitiales(), true});
+        r.push_back({positionInitiale(), fossesInitiales(), false});
+        for (int coups : {1, 1, 2, 2, 3, 3, 4, 5, 6, 8})
+            r.push_back(test::situationAleatoire(rng, coups, true));
+        for (int coups : {0, 0, 1, 2, 3, 5})
+            r.push_back(test::situationAleatoire(rng, coups, false));
+        for (int i = 0; i < 15; ++i) r.push_back(test::situationAleatoire(rng, 10 + i, i % 2 == 0));
+        for (int i = 0; i < 15; ++i)
+            r.push_back(test::situationAleatoire(rng, 25 + 2 * i, i % 2 == 1));
+        return r;
+    }();
+    return v;
+}
+
+void CoupMuet(benchmark::State& state) {
+    const auto& positions = positionsDeJeu();
+    std::int64_t coups = 0;
+    for (auto _ : state) {
+        for (const auto& s : positions)
+            for (int c = 1; c <= 6; ++c) {
+                bool suivant = s.trait, bon = false;
+                std::int32_t gagne = 0;
+                benchmark::DoNotOptimize(jouerMuet(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait),
+                                                   suivant, bon, gagne, true));
+            }
+        coups += 6 * static_cast<std::int64_t>(positions.size());
+    }
+    state.SetItemsProcessed(coups);
+    state.SetLabel("coups muets par seconde: items_per_second");
+}
+BENCHMARK(CoupMuet);
+
+void CoupsPossibles(benchmark::State& state) {
+    const auto& positions = positionsDeJeu();
+    std::int64_t n = 0;
+    for (auto _ : state) {
+        for (const auto& s : positions)
+            benchmark::DoNotOptimize(coupsPossibles(s.jeu, s.fosses, s.trait));
+        n += static_cast<std::int64_t>(positions.size());
+    }
+    state.SetItemsProcessed(n);
+}
+BENCHMARK(CoupsPossibles);
+
+double millisecondes(Horloge::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// jouerCPU on each position of the fixed set; reports the median and the slowest, each the best
+// of the repetitions, and the nodes per second.
+void JouerCPU(benchmark::State& state) {
+    const auto& positions = positionsCPU();
+    const int prof = static_cast<int>(state.range(0));
+    std::vector<double> meilleurs(positions.size(), 1e300);
+    double total = 0;
+    std::uint64_t noeuds = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < positions.size(); ++i) {
+            const auto& s = positions[i];
+            TableauJeu = s.jeu;
+            TableauFosses = s.fosses;
+            joueurCPU = s.trait;
+            profondeur = prof;
+            difficulte = 100;
+            remettreNoeuds();
+            const auto t0 = Horloge::now();
+            benchmark::DoNotOptimize(jouerCPU());
+            const double ms = millisecondes(Horloge::now() - t0);
+            noeuds += noeudsVisites();
+            total += ms;
+            meilleurs[i] = std::min(meilleurs[i], ms);
+        }
+    }
+    std::vector<double> tri = meilleurs;
+    std::sort(tri.begin(), tri.end());
+    state.counters["mediane_ms"] = tri[tri.size() / 2];
+    state.counters["max_ms"] = tri.back();
+    state.counters["ouverture_ms"] = std::max(meilleurs[0], meilleurs[1]);
+    state.counters["noeuds_par_s"] = static_cast<double>(noeuds) / (total / 1000.0);
+    state.counters["positions"] = static_cast<double>(positions.size());
+}
+BENCHMARK(JouerCPU)->DenseRange(1, 10)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// The literal search (trial-move listing, no pruning) beside the engine at depth 8, on the two
+// openings and early positions where the trees are largest.
+void LitteralContreMoteur(benchmark::State& state) {
+    const auto& positions = positionsCPU();
+    const int prof = static_cast<int>(state.range(0));
+    double litteral = 0, moteur = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < 6; ++i) {
+            const auto& s = positions[i];
+            TableauJeu = s.jeu;
+            TableauFosses = s.fosses;
+            joueurCPU = s.trait;
+            profondeur = prof;
+            auto t0 = Horloge::now();
+            const ValeursCandidats a = test::valeursLitterales();
+            litteral += millisecondes(Horloge::now() - t0);
+            t0 = Horloge::now();
+            const ValeursCandidats b = valeursCandidats(s.fosses, s.trait, s.jeu, prof);
+            moteur += millisecondes(Horloge::now() - t0);
+            for (int k = 0; k < a.coups.nb_coups; ++k)
+                if (a.valeurs[k] != b.valeurs[k]) state.SkipWithError("values differ");
+        }
+    }
+    state.counters["litteral_ms"] = litteral / 6 / static_cast<double>(state.iterations());
+    state.counters["moteur_ms"] = moteur / 6 / static_cast<double>(state.iterations());
+    state.counters["rapport"] = litteral / moteur;
+}
+BENCHMARK(LitteralContreMoteur)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace nolvara
+
+BENCHMARK_MAIN();
