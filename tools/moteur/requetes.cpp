@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <new>
@@ -29,6 +30,7 @@ struct Refus {
 };
 
 struct TropImbrique {};
+struct TropDeValeurs {};
 
 [[noreturn]] void refuser(std::string message) {
     throw Refus{std::move(message)};
@@ -69,17 +71,23 @@ bool booleen(const json& requete, const char* nom) {
     return v.get<bool>();
 }
 
-// The value of an integer JSON number, saturated to the range of std::int64_t; nothing for any
-// other value (a number with a fraction or an exponent, a string, a Boolean...).
+// The value of a JSON number without a fractional part (3, 3.0 and 3e0 alike), saturated to the
+// range of std::int64_t; nothing for any other value (1.5, a string, a Boolean...).
 std::optional<std::int64_t> entierSature(const json& v) {
+    constexpr std::int64_t plus = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t moins = std::numeric_limits<std::int64_t>::min();
     if (v.is_number_unsigned()) {
         const std::uint64_t u = v.get<std::uint64_t>();
-        constexpr auto plafond =
-            static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-        return u > plafond ? std::numeric_limits<std::int64_t>::max()
-                           : static_cast<std::int64_t>(u);
+        return u > static_cast<std::uint64_t>(plus) ? plus : static_cast<std::int64_t>(u);
     }
     if (v.is_number_integer()) return v.get<std::int64_t>();
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
+        if (d >= 0x1p63) return plus;
+        if (d < -0x1p63) return moins;
+        return static_cast<std::int64_t>(d);
+    }
     return std::nullopt;
 }
 
@@ -456,15 +464,25 @@ bool blanche(std::string_view ligne) {
 }
 
 json lire(std::string_view ligne) {
-    // Deeper nesting than any request needs is refused while parsing, before it costs memory.
-    const json::parser_callback_t garde = [](int profondeur, json::parse_event_t, json&) {
+    // Deeper nesting and more values than any request needs are refused while parsing, before
+    // they cost memory.
+    std::size_t valeurs = 0;
+    const json::parser_callback_t garde = [&valeurs](int profondeur, json::parse_event_t evenement,
+                                                     json&) {
         if (profondeur > kImbricationMax) throw TropImbrique{};
+        if (evenement != json::parse_event_t::key && evenement != json::parse_event_t::object_end &&
+            evenement != json::parse_event_t::array_end && ++valeurs > kValeursMax)
+            throw TropDeValeurs{};
         return true;
     };
     try {
         return json::parse(ligne.begin(), ligne.end(), garde);
     } catch (const json::parse_error& e) {
         refuser("la ligne n'est pas du JSON valide (erreur vers l'octet " + enTexte(e.byte) + ")");
+    } catch (const json::out_of_range&) {
+        refuser("la ligne contient un nombre trop grand pour être lu");
+    } catch (const TropDeValeurs&) {
+        refuser("la ligne contient plus de " + enTexte(kValeursMax) + " valeurs JSON");
     } catch (const TropImbrique&) {
         refuser("la ligne imbrique plus de " + enTexte(kImbricationMax) +
                 " niveaux de tableaux ou d'objets");
@@ -567,9 +585,10 @@ Requêtes :
     après 200 manches, "limite_coups" quand une manche dure encore après 2000 coups.
 
 Bornes : un trou tient de 0 à 48 graines et le plateau 48 au plus ; un score de graines
-capturées va de 0 à 56 ; manche et manches gagnées de 0 à 1000000 ; une ligne fait 4 Mio au
-plus et n'imbrique pas plus de 16 niveaux. Une colonne ou une rangée hors du plateau n'est pas
-une erreur pour "jouer" : le coup est refusé ("bon" false).
+capturées va de 0 à 56 ; manche et manches gagnées de 0 à 1000000. Une ligne fait 4 Mio au
+plus, n'imbrique pas plus de 16 niveaux et ne compte pas plus de 10000 valeurs JSON ; les
+champs inconnus sont ignorés. Un nombre entier peut s'écrire 3, 3.0 ou 3e0. Une colonne ou une
+rangée hors du plateau n'est pas une erreur pour "jouer" : le coup est refusé ("bon" false).
 
 Erreurs : une ligne qu'on ne peut servir (JSON invalide, champ manquant, de mauvais type ou
 hors bornes) reçoit {"erreur":"<message nommant le champ>"} et rien n'en est appliqué ; le

@@ -12,7 +12,8 @@
 // - manche and the rounds won are 0 to 1 000 000;
 // - valeurs searches to a depth of 0 to 20, match to 0 to 10 for each side (the settings window
 //   offers up to 10); difficulties are 0 to 100; graine is 0 to 4 294 967 295;
-// - a line holds at most 4 MiB and its JSON nests at most 16 levels deep.
+// - a line holds at most 4 MiB; its JSON nests at most 16 levels deep and holds at most 10 000
+//   values (numbers, strings, arrays...; a request needs about 40).
 #pragma once
 
 #include "cpu/minimax.h"
@@ -25,6 +26,7 @@ namespace nolvara::moteur {
 
 inline constexpr std::size_t kLigneMax = std::size_t{4} << 20; // bytes of one request line
 inline constexpr int kImbricationMax = 16;
+inline constexpr std::size_t kValeursMax = 10'000;
 inline constexpr int kGrainesTrouMax = kGrainesTotal;    // seeds in one pit
 inline constexpr int kGrainesPlateauMax = kGrainesTotal; // seeds on the whole board
 inline constexpr int kScoreMax = kGrainesTotal + 8;      // captured seeds of one side
