@@ -1,0 +1,26 @@
+// Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "cpu/choix.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+
+#include <QApplication>
+
+#include <memory>
+
+int main(int argc, char* argv[]) {
+    using namespace nolvara;
+    // The computer's choices differ from run to run from the first match on.
+    semerGenerateur();
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("nolvara"));
+
+    auto form1 = std::make_unique<TForm1>();
+    Form1 = form1.get();
+    Form2 = new TForm2(Form1); // hidden until a match starts; owned by the settings window
+    Form1->show();
+    const int code = QApplication::exec();
+
+    Form2 = nullptr;
+    Form1 = nullptr;
+    return code;
+}

@@ -1,0 +1,212 @@
+// The board window's layout and the drawing of the board, read back pixel by pixel.
+#include "banc.h"
+
+#include "game/manche.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace nolvara;
+using namespace nolvara::test;
+
+namespace {
+
+const QColor marron(128, 0, 0), jaune(255, 255, 0), rouge(255, 0, 0), cyan(0, 255, 255),
+    blanc(255, 255, 255);
+
+// A point inside the circle of a pit, below its count.
+QPoint dansLeTrou(int ligne, int colonne) {
+    return {140 * colonne + 140, 140 * ligne + 125};
+}
+
+bool sombre(QColor c) {
+    return c.red() < 96 && c.green() < 96 && c.blue() < 96;
+}
+
+// Whether text of the window-text colour was drawn in the box.
+bool texteDans(const QImage& img, QRect r) {
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (sombre(img.pixelColor(x, y))) return true;
+    return false;
+}
+
+struct Globales {
+    T_TableauJeu jeu;
+    T_Fosses fosses;
+    int sn, ss, cc, nb, diff, prof, m;
+    bool j, jc, f, jqc;
+    bool operator==(const Globales&) const = default;
+};
+Globales globales() {
+    return {TableauJeu, TableauFosses, score_nord,       score_sud, colonneCPU,
+            nbJoueurs,  difficulte,    profondeur,       manche,    joueur,
+            joueurCPU,  feu,           joueurQuiCommence};
+}
+
+} // namespace
+
+class TestDessin : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Banc> banc;
+
+    QImage dessin() { return Form2->PaintBox1->grab().toImage(); }
+
+private slots:
+    void init() {
+        banc = std::make_unique<Banc>();
+        TableauJeu = positionInitiale();
+        TableauFosses = fossesInitiales();
+        nbJoueurs = 2;
+        joueur = true;
+    }
+    void cleanup() { banc.reset(); }
+
+    void disposition() {
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("Nolvara"));
+        QCOMPARE(Form2->minimumSize(), QSize(1298, 799));
+        QCOMPARE(Form2->maximumSize(), QSize(1298, 799));
+        QCOMPARE(Form2->font().pixelSize(), 12);
+        QCOMPARE(Form2->PaintBox1->geometry(), QRect(24, 65, 1300, 609));
+        QCOMPARE(Form2->Label1->pos(), QPoint(160, 24));
+        QCOMPARE(Form2->Label1->font().pixelSize(), 23);
+        QVERIFY(Form2->Label1->text().isEmpty());
+        QCOMPARE(Form2->Button1->geometry(), QRect(40, 680, 153, 49));
+        QCOMPARE(Form2->Button1->text(), QStringLiteral("Aide"));
+        QVERIFY(!Form2->Button1->autoDefault());
+        QVERIFY(!Form2->isVisible());
+
+        // The status line follows its text and stays 31 pixels high.
+        QVERIFY(banc->ouvrir(2));
+        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
+        QCOMPARE(Form2->Label1->pos(), QPoint(160, 24));
+        QCOMPARE(Form2->Label1->height(), 31);
+        QVERIFY(Form2->Label1->width() >= Form2->Label1->sizeHint().width());
+        // Return does not click "Aide", Escape does not close the window.
+        QTest::keyClick(Form2, Qt::Key_Return);
+        QTest::keyClick(Form2, Qt::Key_Escape);
+        QVERIFY(banc->ouverts.empty());
+        QVERIFY(Form2->isVisible());
+    }
+
+    void plateau() {
+        TableauJeu.score_nord = 7;
+        TableauJeu.score_sud = 12;
+        const QImage img = dessin();
+        QCOMPARE(img.size(), QSize(1300, 609));
+        const struct {
+            QPoint p;
+            QColor c;
+        } points[] = {
+            {{600, 500}, marron},  // middle of the body
+            {{900, 60}, marron},   // just under the top edge of the middle
+            {{50, 300}, marron},   // left end
+            {{1200, 300}, marron}, // right end
+            {{90, 287}, jaune},    // Nord's store
+            {{1065, 287}, jaune},  // Sud's store
+        };
+        for (const auto& pt : points) QCOMPARE(img.pixelColor(pt.p), pt.c);
+        // The ends are discs: their corners are not drawn.
+        QVERIFY(img.pixelColor(30, 80) != marron);
+        QVERIFY(img.pixelColor(1230, 80) != marron);
+        QVERIFY(img.pixelColor(1270, 300) != marron);
+        // Nothing below the body.
+        QVERIFY(img.pixelColor(600, 580) != marron);
+
+        // The texts, in the window-text colour on their cells.
+        const QRect textes[] = {{85, 352, 60, 30},  {1065, 352, 60, 30}, // Joueur2, Joueur1
+                                {130, 272, 28, 30}, {1105, 272, 28, 30}, // the stores' counts
+                                {275, 212, 14, 30}, {975, 352, 14, 30},  // two pits' counts
+                                {500, 52, 120, 30}};                     // the turn
+        for (const QRect& r : textes)
+            QVERIFY2(texteDans(img, r), qPrintable(QString("%1,%2").arg(r.x()).arg(r.y())));
+        // The outline of a pit is maroon, two pixels wide around the fill.
+        bool bord = false;
+        for (int x = 228; x <= 233; ++x) bord = bord || img.pixelColor(x, 230) == marron;
+        QVERIFY(bord);
+        QCOMPARE(img.pixelColor(240, 230), rouge);
+    }
+
+    void couleursDesTrous_data() {
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<bool>("cpu");
+        QTest::addColumn<int>("colonne");
+        QTest::addColumn<int>("ligneCyan"); // 0: no aqua pit
+        QTest::newRow("deux joueurs") << 2 << false << 4 << 0;
+        QTest::newRow("ordinateur au nord") << 1 << false << 4 << 1;
+        QTest::newRow("ordinateur au sud") << 1 << true << 4 << 2;
+        QTest::newRow("avant son premier coup") << 1 << true << 0 << 0;
+        QTest::newRow("sur un trou de personne") << 1 << false << 3 << 1;
+    }
+    void couleursDesTrous() {
+        QFETCH(int, nb);
+        QFETCH(bool, cpu);
+        QFETCH(int, colonne);
+        QFETCH(int, ligneCyan);
+        nbJoueurs = nb;
+        joueurCPU = cpu;
+        colonneCPU = colonne;
+        const std::uint8_t codes[2][6] = {{2, 2, 0, 2, 2, 2}, {1, 0, 1, 1, 1, 1}};
+        for (int l = 1; l <= 2; ++l)
+            for (int c = 1; c <= 6; ++c) TableauFosses(l, c) = codes[l - 1][c - 1];
+        TableauJeu.Tableau(2, 4) = 0; // an empty pit keeps its colour
+
+        const QImage img = dessin();
+        for (int l = 1; l <= 2; ++l)
+            for (int c = 1; c <= 6; ++c) {
+                const std::uint8_t code = TableauFosses(l, c);
+                const QColor attendue = l == ligneCyan && c == colonne ? cyan
+                                        : code == 2                    ? rouge
+                                        : code == 1                    ? jaune
+                                                                       : blanc;
+                QCOMPARE(img.pixelColor(dansLeTrou(l, c)), attendue);
+            }
+    }
+
+    void caseDuTour_data() {
+        QTest::addColumn<bool>("f");
+        QTest::addColumn<bool>("j");
+        QTest::addColumn<int>("code26"); // owner of row 2, column 6
+        QTest::addColumn<int>("cpu6");   // 1: the computer (Sud) last played column 6
+        QTest::addColumn<QColor>("attendue");
+        QTest::newRow("A J1 de jouer") << false << true << 1 << 0 << jaune;
+        QTest::newRow("A J2 de jouer") << false << false << 1 << 0 << rouge;
+        QTest::newRow("Patientez, dernier trou jaune") << true << false << 1 << 0 << jaune;
+        QTest::newRow("Patientez, dernier trou blanc") << true << true << 0 << 0 << blanc;
+        QTest::newRow("Patientez, dernier trou cyan") << true << true << 1 << 1 << cyan;
+    }
+    void caseDuTour() {
+        QFETCH(bool, f);
+        QFETCH(bool, j);
+        QFETCH(int, code26);
+        QFETCH(int, cpu6);
+        QFETCH(QColor, attendue);
+        feu = f;
+        joueur = j;
+        TableauFosses(2, 6) = static_cast<std::uint8_t>(code26);
+        if (cpu6) {
+            nbJoueurs = 1;
+            joueurCPU = true;
+            colonneCPU = 6;
+        }
+        const QImage img = dessin();
+        // The top-left corner of the text's cell, above the letters.
+        QCOMPARE(img.pixelColor(501, 51), attendue);
+        if (f) QCOMPARE(img.pixelColor(dansLeTrou(2, 6)), attendue);
+    }
+
+    void dessinerNeChangeRien() {
+        nbJoueurs = 1;
+        joueurCPU = true;
+        colonneCPU = 2;
+        feu = true;
+        TableauJeu.Tableau(1, 3) = 17;
+        const Globales avant = globales();
+        dessin();
+        QVERIFY(globales() == avant);
+    }
+};
+
+QTEST_MAIN(TestDessin)
+#include "test_dessin.moc"

@@ -1,0 +1,237 @@
+// The settings window: its controls, the difficulty slider, what OK writes and the match it
+// opens, the focus order and the end of the program when it closes.
+#include "banc.h"
+
+#include "cpu/choix.h"
+#include "game/manche.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace nolvara;
+using namespace nolvara::test;
+
+class TestReglages : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Banc> banc;
+
+    // Clicks OK; while the board window is open, records the globals once its opening is over,
+    // then closes it as the user would.
+    struct Ouverture {
+        bool vue = false;
+        bool joueur, joueurCPU, joueurQuiCommence, feu;
+        int nbJoueurs, difficulte, profondeur, manche, score_sud, score_nord;
+        T_Fosses fosses;
+        T_TableauJeu jeu;
+        bool plateauModal;
+    };
+    Ouverture cliquerOK() {
+        Ouverture o;
+        auto c = connect(Form2, &TForm2::ouvertureTerminee, Form2, [&o] {
+            o = {true,       joueur,
+                 joueurCPU,  joueurQuiCommence,
+                 feu,        nbJoueurs,
+                 difficulte, profondeur,
+                 manche,     score_sud,
+                 score_nord, TableauFosses,
+                 TableauJeu, QApplication::activeModalWidget() == Form2};
+            Form2->close();
+        });
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        disconnect(c);
+        return o;
+    }
+
+private slots:
+    void init() {
+        banc = std::make_unique<Banc>();
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    }
+    void cleanup() { banc.reset(); }
+
+    void fenetre() {
+        QCOMPARE(Form1->windowTitle(), QStringLiteral("Nolvara"));
+        QCOMPARE(Form1->minimumSize(), QSize(638, 452));
+        QCOMPARE(Form1->maximumSize(), QSize(638, 452));
+        QCOMPARE(Form1->size(), QSize(638, 452));
+        QCOMPARE(Form1->font().pixelSize(), 12);
+        QCOMPARE(Form1->Label1->font().pixelSize(), 21);
+        // Centred on the screen.
+        const QRect zone = Form1->screen()->availableGeometry();
+        QVERIFY(qAbs(Form1->geometry().center().x() - zone.center().x()) <= 1);
+        QVERIFY(qAbs(Form1->geometry().center().y() - zone.center().y()) <= 1);
+    }
+
+    void controles() {
+        // Labels take the size of their text.
+        const struct {
+            QLabel* label;
+            QPoint pos;
+            const char* texte;
+        } labels[] = {{Form1->Label1, {256, 24}, "Nolvara"},
+                      {Form1->Label3, {256, 88}, "Profondeur"},
+                      {Form1->Label4, {40, 179}, "Difficulté :"},
+                      {Form1->Label2, {112, 179}, "100%"}};
+        for (const auto& l : labels) {
+            QCOMPARE(l.label->text(), QString::fromUtf8(l.texte));
+            QCOMPARE(l.label->pos(), l.pos);
+            QCOMPARE(l.label->size(), l.label->sizeHint());
+        }
+        const struct {
+            QWidget* w;
+            QRect geometrie;
+        } controles[] = {{Form1->SpinEdit1, {240, 109, 121, 24}},
+                         {Form1->TrackBar1, {160, 179, 449, 45}},
+                         {Form1->RadioGroup1, {216, 264, 185, 105}},
+                         {Form1->CheckBox1, {240, 392, 97, 17}},
+                         {Form1->Button1, {504, 376, 97, 33}}};
+        for (const auto& c : controles) QCOMPARE(c.w->geometry(), c.geometrie);
+
+        QCOMPARE(Form1->SpinEdit1->minimum(), 1);
+        QCOMPARE(Form1->SpinEdit1->maximum(), 10);
+        QCOMPARE(Form1->SpinEdit1->singleStep(), 1);
+        QCOMPARE(Form1->SpinEdit1->value(), 4);
+        QCOMPARE(Form1->TrackBar1->orientation(), Qt::Horizontal);
+        QCOMPARE(Form1->TrackBar1->minimum(), 0);
+        QCOMPARE(Form1->TrackBar1->maximum(), 100);
+        QCOMPARE(Form1->TrackBar1->value(), 100);
+        QCOMPARE(Form1->RadioGroup1->title(), QStringLiteral("NbJoueurs"));
+        QCOMPARE(Form1->RadioGroup1Items[0]->text(), QStringLiteral("1 joueur"));
+        QCOMPARE(Form1->RadioGroup1Items[1]->text(), QStringLiteral("2 joueurs"));
+        QCOMPARE(Form1->RadioGroup1ItemIndex(), 1);
+        QCOMPARE(Form1->CheckBox1->text(), QStringLiteral("Commencer"));
+        QVERIFY(Form1->CheckBox1->isChecked());
+        QCOMPARE(Form1->Button1->text(), QStringLiteral("OK"));
+        QVERIFY(!Form1->Button1->isDefault());
+        QVERIFY(!Form1->Button1->autoDefault());
+    }
+
+    void ordreDuFocus() {
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioGroup1Items[1]);
+        const QWidget* attendus[] = {Form1->Button1, Form1->CheckBox1, Form1->TrackBar1,
+                                     Form1->SpinEdit1};
+        for (const QWidget* w : attendus) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w);
+        }
+        // Back into the group, on its selected item.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->parentWidget(), Form1->RadioGroup1);
+    }
+
+    void reglette() {
+        const int positions[] = {0, 75, 100};
+        for (int p : positions) {
+            Form1->TrackBar1->setValue(p);
+            QCOMPARE(difficulte, p);
+            QCOMPARE(Form1->Label2->text(), QString::number(p) + QStringLiteral("%"));
+            QCOMPARE(Form1->Label2->size(), Form1->Label2->sizeHint());
+        }
+        // The keyboard moves it too.
+        Form1->TrackBar1->setFocus();
+        QTest::keyClick(Form1->TrackBar1, Qt::Key_Left);
+        QCOMPARE(difficulte, 99);
+        QCOMPARE(Form1->Label2->text(), QStringLiteral("99%"));
+    }
+
+    void okEcritLesGlobales_data() {
+        QTest::addColumn<int>("item");
+        QTest::addColumn<bool>("commencer");
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("texteProfondeur");
+        QTest::addColumn<int>("nbJoueursAttendu");
+        QTest::addColumn<bool>("joueurCPUAttendu");
+        QTest::addColumn<int>("difficulteAttendue");
+        QTest::addColumn<int>("profondeurAttendue");
+        // Two players leave the computer's settings as they were (the sentinels below).
+        QTest::newRow("réglages du départ") << 1 << true << 100 << "4" << 2 << true << -7 << -7;
+        QTest::newRow("deux joueurs, sans commencer")
+            << 1 << false << 30 << "6" << 2 << true << -7 << -7;
+        QTest::newRow("un joueur qui commence")
+            << 0 << true << 40 << "10" << 1 << false << 40 << 10;
+        QTest::newRow("un joueur, l'ordinateur commence")
+            << 0 << false << 0 << "2" << 1 << true << 0 << 2;
+        QTest::newRow("profondeur vide") << 0 << true << 55 << "" << 1 << false << 55 << 1;
+    }
+    void okEcritLesGlobales() {
+        QFETCH(int, item);
+        QFETCH(bool, commencer);
+        QFETCH(int, position);
+        QFETCH(QString, texteProfondeur);
+        QFETCH(int, nbJoueursAttendu);
+        QFETCH(bool, joueurCPUAttendu);
+        QFETCH(int, difficulteAttendue);
+        QFETCH(int, profondeurAttendue);
+
+        Form1->RadioGroup1Items[item]->setChecked(true);
+        Form1->CheckBox1->setChecked(commencer);
+        Form1->TrackBar1->setValue(position);
+        Form1->SpinEdit1->findChild<QLineEdit*>()->setText(texteProfondeur);
+        joueurCPU = true;
+        difficulte = profondeur = -7;
+        feu = true;
+        colonneCPU = 3;
+        // Whatever a previous match left behind.
+        score_sud = 2;
+        score_nord = 5;
+        manche = 9;
+        TableauFosses = T_Fosses{};
+
+        const Ouverture o = cliquerOK();
+        QVERIFY(o.vue);
+        QVERIFY(o.plateauModal);
+        QCOMPARE(o.joueur, !(nbJoueursAttendu == 1 && joueurCPUAttendu)); // unless it has moved
+        QCOMPARE(o.joueurQuiCommence, commencer);
+        QCOMPARE(o.manche, 1);
+        QCOMPARE(o.nbJoueurs, nbJoueursAttendu);
+        QCOMPARE(o.difficulte, difficulteAttendue);
+        QCOMPARE(o.profondeur, profondeurAttendue);
+        QCOMPARE(o.score_sud, 0);
+        QCOMPARE(o.score_nord, 0);
+        QCOMPARE(o.fosses, fossesInitiales());
+        QCOMPARE(Form2->Label1->text(), QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
+        QCOMPARE(Form1->Label2->text(), QString::number(position) + QStringLiteral("%"));
+        if (nbJoueursAttendu == 1 && joueurCPUAttendu) {
+            // The computer, as Joueur 1, has made its first move before any press.
+            QVERIFY(o.joueurCPU);
+            QVERIFY(o.jeu != positionInitiale());
+            QVERIFY(colonneCPU >= 1 && colonneCPU <= 6);
+        } else {
+            QCOMPARE(o.joueurCPU, joueurCPUAttendu);
+            QCOMPARE(o.jeu, positionInitiale());
+            QVERIFY(!o.feu);
+        }
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(banc->messages.empty());
+    }
+
+    void reseme_apres_la_partie() {
+        semerGenerateur(42);
+        std::mt19937 reference(42);
+        cliquerOK();
+        QVERIFY(generateur()() != reference());
+    }
+
+    void fermerLesReglagesTermineLeProgramme() {
+        QTimer::singleShot(0, Form1, &QWidget::close);
+        QTimer garde;
+        connect(&garde, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        garde.start(20000); // only so that a fault cannot hang the run
+        QCOMPARE(QApplication::exec(), 0);
+    }
+};
+
+QTEST_MAIN(TestReglages)
+#include "test_reglages.moc"
