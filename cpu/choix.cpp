@@ -54,7 +54,9 @@ std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std
 }
 
 std::uint8_t jouerCPU() {
-    const ValeursCandidats v = valeursCandidats(TableauFosses, joueurCPU, TableauJeu, profondeur);
+    // Moves below the second-best value are never picked: their exact values are not needed.
+    const ValeursCandidats v =
+        valeursCandidats(TableauFosses, joueurCPU, TableauJeu, profondeur, false);
     feu = false; // as the silent moves of the search leave it
     return choisirCoup(v, difficulte, generateur());
 }

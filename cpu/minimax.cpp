@@ -12,8 +12,10 @@
 #include "game/jouer.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <new>
 
 namespace nolvara {
 namespace {
@@ -50,9 +52,11 @@ public:
     }
 
     // The value of jeu, produced by a move with outcome partieFinie, prof moves further down.
-    std::int32_t valeur(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t partieFinie) {
+    // With plancher, a value at or below it may come back as any bound at or below it.
+    std::int32_t valeur(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t partieFinie,
+                        std::int32_t plancher = kDepartMax) {
         if (partieFinie != kEnCours) return valeurFinale(partieFinie);
-        return alphabeta(jeu, prof, est_max, kDepartMax, kDepartMin);
+        return alphabeta(jeu, prof, est_max, plancher, kDepartMin);
     }
 
 private:
@@ -155,17 +159,18 @@ private:
                 std::uint8_t colonne;
                 bool suivant;
             };
-            Enfant enfants[kColonnes];
+            // Raw room for the children: each is built straight from its move, never zeroed first.
+            alignas(Enfant) std::byte place[kColonnes * sizeof(Enfant)];
+            Enfant* const enfants = reinterpret_cast<Enfant*>(place);
             int rang[kColonnes];
             int n = 0;
             for (int i = 0; i < cp.nb_coups; ++i) {
                 if (cp.coups[i] == suggere) continue;
-                Enfant& f = enfants[n];
-                f.colonne = cp.coups[i];
-                f.suivant = camp;
-                bool bon = true;
-                f.jeu =
-                    jouerMuet(fosses_, camp, jeu, f.colonne, ligne, f.suivant, bon, f.gagne, true);
+                bool suivant = camp, bon = true;
+                std::int32_t gagne = kEnCours;
+                const T_TableauJeu apres =
+                    jouerMuet(fosses_, camp, jeu, cp.coups[i], ligne, suivant, bon, gagne, true);
+                Enfant& f = *new (&enfants[n]) Enfant{apres, gagne, 0, cp.coups[i], suivant};
                 const std::int32_t statique =
                     f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
                 // Captures first, then the columns that refuted most often so far.
@@ -203,12 +208,10 @@ private:
 
     void cle(const T_TableauJeu& jeu, bool est_max, std::uint64_t& cle1,
              std::uint32_t& cle2) const {
-        const auto& t = jeu.Tableau.trous;
+        const auto& t = jeu.Tableau.chemin;
         cle1 = 0;
-        for (int c = 0; c < kColonnes; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[0][c]);
-        for (int c = 0; c < 4; ++c) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[1][c]);
-        cle2 = static_cast<std::uint32_t>(t[1][4]) << 20 |
-               static_cast<std::uint32_t>(t[1][5]) << 14 |
+        for (int i = 0; i < 10; ++i) cle1 = cle1 << 6 | static_cast<std::uint64_t>(t[i]);
+        cle2 = static_cast<std::uint32_t>(t[10]) << 20 | static_cast<std::uint32_t>(t[11]) << 14 |
                static_cast<std::uint32_t>(jeu.score_sud - jeu.score_nord + 128) << 6 |
                static_cast<std::uint32_t>(est_max);
     }
@@ -255,17 +258,48 @@ std::int32_t ValeurMinMax(T_TableauJeu jeu, std::int32_t prof, bool est_max,
 }
 
 ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                                  int profondeur) {
+                                  int profondeur, bool toutes) {
     ValeursCandidats v;
     v.coups = coupsPossibles(jeu, fosses, joueurCPU);
     Recherche r(fosses, joueurCPU, jeu, profondeur);
     const int ligne = ligneDe(joueurCPU);
-    for (int i = 0; i < v.coups.nb_coups; ++i) {
-        bool suivant = joueurCPU, bon = true;
-        std::int32_t gagne = kEnCours;
-        const T_TableauJeu apres =
-            jouerMuet(fosses, joueurCPU, jeu, v.coups.coups[i], ligne, suivant, bon, gagne, true);
-        v.valeurs[i] = r.valeur(apres, profondeur, suivant == joueurCPU, gagne);
+    T_TableauJeu apres[kColonnes];
+    bool suivant[kColonnes];
+    std::int32_t gagne[kColonnes];
+    int ordre[kColonnes];
+    const int n = v.coups.nb_coups;
+    for (int i = 0; i < n; ++i) {
+        bool bon = true;
+        suivant[i] = joueurCPU;
+        apres[i] = jouerMuet(fosses, joueurCPU, jeu, v.coups.coups[i], ligne, suivant[i], bon,
+                             gagne[i], true);
+        ordre[i] = i;
+    }
+    if (!toutes) {
+        // The likely best first, so that the two best values are known early.
+        auto statique = [&](int i) {
+            return gagne[i] != kEnCours ? (gagne[i] == codeDe(joueurCPU) ? kGain
+                                           : gagne[i] == 3               ? kNul
+                                                                         : kPerte)
+                                        : evaluation(apres[i], joueurCPU);
+        };
+        std::stable_sort(ordre, ordre + n, [&](int a, int b) { return statique(a) > statique(b); });
+    }
+    // The two best values found so far; with both known, a candidate below the second only
+    // needs to be shown to be below it.
+    std::int32_t v1 = kDepartMax, v2 = kDepartMax;
+    for (int k = 0; k < n; ++k) {
+        const int i = ordre[k];
+        const std::int32_t plancher = toutes || v2 == kDepartMax ? kDepartMax : v2 - 1;
+        const std::int32_t x =
+            r.valeur(apres[i], profondeur, suivant[i] == joueurCPU, gagne[i], plancher);
+        v.valeurs[i] = x;
+        if (x > v1) {
+            v2 = v1;
+            v1 = x;
+        } else if (x < v1 && x > v2) {
+            v2 = x;
+        }
     }
     return v;
 }

@@ -35,8 +35,10 @@ struct ValeursCandidats {
     TCoups coups;
     std::int32_t valeurs[kColonnes] = {};
 };
+// With toutes false, a candidate worth less than the second-best value may come back as a bound
+// below it: the two best values and the columns that reach them are as with toutes.
 ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                                  int profondeur);
+                                  int profondeur, bool toutes = true);
 
 // Nodes visited by searches on this thread since the last reset; for benchmarks.
 std::uint64_t noeudsVisites();

@@ -29,15 +29,19 @@ constexpr std::uint8_t codeDe(bool joueur) {
     return joueur ? kSud : kNord;
 }
 
-// Two rows of six pits, indexed (ligne, colonne) from 1.
+// Two rows of six pits, addressed (ligne, colonne) from 1. Kept in sowing order, row 2 from
+// column 1 to 6 then row 1 from column 6 to 1, so that a move walks the array.
 struct T_Tableau {
-    std::int32_t trous[kLignes][kColonnes] = {};
+    std::int32_t chemin[kLignes * kColonnes] = {};
 
+    static constexpr int index(int ligne, int colonne) {
+        return ligne == 2 ? colonne - 1 : 2 * kColonnes - colonne;
+    }
     constexpr std::int32_t& operator()(int ligne, int colonne) {
-        return trous[ligne - 1][colonne - 1];
+        return chemin[index(ligne, colonne)];
     }
     constexpr std::int32_t operator()(int ligne, int colonne) const {
-        return trous[ligne - 1][colonne - 1];
+        return chemin[index(ligne, colonne)];
     }
     friend constexpr bool operator==(const T_Tableau&, const T_Tableau&) = default;
 };
@@ -72,8 +76,7 @@ struct T_Fosses {
 // The position that opens a round: four seeds in every pit, nothing captured.
 constexpr T_TableauJeu positionInitiale() {
     T_TableauJeu t;
-    for (auto& rang : t.Tableau.trous)
-        for (auto& trou : rang) trou = kGrainesParTrou;
+    for (auto& trou : t.Tableau.chemin) trou = kGrainesParTrou;
     return t;
 }
 
@@ -90,8 +93,7 @@ constexpr T_Fosses fossesInitiales() {
 // Seeds left on the board; the captured fields are not counted.
 constexpr std::int32_t nbGrainesPlateau(const T_TableauJeu& tableau_) {
     std::int32_t n = 0;
-    for (const auto& rang : tableau_.Tableau.trous)
-        for (std::int32_t trou : rang) n += trou;
+    for (std::int32_t trou : tableau_.Tableau.chemin) n += trou;
     return n;
 }
 

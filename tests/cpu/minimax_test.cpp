@@ -1,3 +1,4 @@
+#include "cpu/choix.h"
 #include "cpu/minimax.h"
 #include "game/globals.h"
 #include "tests/commun/fenetre_enregistreuse.h"
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace nolvara {
@@ -114,6 +117,36 @@ TEST_F(Minimax, EgaleLeMinimaxLitteral) {
     }
     EXPECT_GT(compares, 1000);
     RecordProperty("valeurs", std::to_string(compares));
+}
+
+// The choice only needs the two best values exactly: the quicker search must give the same two
+// lists, so that the same draws pick the same column.
+TEST_F(Minimax, LeChoixNeDependQueDesDeuxMeilleuresValeurs) {
+    std::mt19937 rng(9);
+    for (int n = 0; n < 400; ++n) {
+        const test::Situation s =
+            test::situationAleatoire(rng, static_cast<int>(rng() % 45), n % 4 == 0);
+        const int prof = 1 + n % 6;
+        const ValeursCandidats toutes = valeursCandidats(s.fosses, s.trait, s.jeu, prof, true);
+        const ValeursCandidats utiles = valeursCandidats(s.fosses, s.trait, s.jeu, prof, false);
+        auto listes = [](const ValeursCandidats& v) {
+            std::int32_t m1 = kDepartMax, m2 = kDepartMax;
+            for (int i = 0; i < v.coups.nb_coups; ++i) m1 = std::max(m1, v.valeurs[i]);
+            for (int i = 0; i < v.coups.nb_coups; ++i)
+                if (v.valeurs[i] < m1) m2 = std::max(m2, v.valeurs[i]);
+            std::vector<int> l1, l2;
+            for (int i = 0; i < v.coups.nb_coups; ++i) {
+                if (v.valeurs[i] == m1) l1.push_back(v.coups.coups[i]);
+                if (v.valeurs[i] == m2) l2.push_back(v.coups.coups[i]);
+            }
+            return std::pair{l1, l2};
+        };
+        ASSERT_EQ(listes(toutes), listes(utiles)) << "position " << n << ", depth " << prof;
+        for (int d : {0, 30, 100}) {
+            std::mt19937 a(static_cast<std::uint32_t>(n)), b(static_cast<std::uint32_t>(n));
+            ASSERT_EQ(choisirCoup(toutes, d, a), choisirCoup(utiles, d, b));
+        }
+    }
 }
 
 } // namespace

@@ -31,8 +31,7 @@ TEST(Proprietes, DesCentainesDeMilliersDeCoups) {
                 ASSERT_EQ(bon, coupLegal(jeu, fosses, trait, c));
                 ASSERT_GE(gagne, 0);
                 ASSERT_LE(gagne, 3);
-                for (const auto& rang : r.Tableau.trous)
-                    for (int trou : rang) ASSERT_GE(trou, 0);
+                for (int trou : r.Tableau.chemin) ASSERT_GE(trou, 0);
                 const int total = nbGrainesPlateau(r) + r.score_nord + r.score_sud;
                 ASSERT_EQ(r.score_nord % 4, 0);
                 ASSERT_EQ(r.score_sud % 4, 0);
