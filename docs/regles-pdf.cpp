@@ -1,16 +1,16 @@
-// Turns the Markdown rules of the game into regles.pdf, with a drawing of the board.
+// Turns the Markdown rules of the game into regles.pdf, with a drawing of the board in place of the
+// image "plateau.png" that the text names (drawn as vector graphics, there is no such file).
 //
 //   regles-pdf SOURCE.md OUT.pdf
 //
 // Runs without a display: the offscreen platform is chosen unless QT_QPA_PLATFORM says otherwise.
 
+#include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -23,10 +23,11 @@
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextImageFormat>
+#include <QTextObjectInterface>
 #include <QTextTable>
-#include <QUrl>
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -35,10 +36,13 @@ const QColor kJaune(255, 255, 0);
 const QColor kRouge(255, 0, 0);
 const QColor kTrait(70, 70, 70);
 
-// The name the Markdown source gives the board drawing.
+// The image name that stands for the board drawing in the Markdown source.
 const QString kImagePlateau = QStringLiteral("plateau.png");
+constexpr int kObjetPlateau = QTextFormat::UserObject + 1;
 
-// Width of the drawing on the page, in the document's pixels (96 per inch).
+// The area the board drawing covers, in the board's own coordinates, and its width on the page in
+// pixels at 96 per inch.
+const QRectF kMonde(-110, -95, 1470, 790);
 constexpr qreal kLargeurImage = 560;
 
 QString familleDisponible() {
@@ -77,18 +81,14 @@ void pointeDeFleche(QPainter& p, QPointF pointe, qreal angleDegres) {
 }
 
 // The board as the game draws it at the start of a match, with the names of the rows, the column
-// numbers, the two stores and the sowing path around it. Board coordinates run from (0, 50) to
-// (1250, 550), like the game window.
-QImage dessinPlateau(const QString& famille) {
-    const qreal echelle = 2.5;
-    const QRectF monde(-110, -95, 1470, 790);
-    QImage image((monde.size() * echelle).toSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-
-    QPainter p(&image);
+// numbers, the two stores and the sowing path around it, fitted into cible. Board coordinates run
+// from (0, 50) to (1250, 550), like the game window; kMonde is the whole drawing.
+void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille) {
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.scale(echelle, echelle);
-    p.translate(-monde.topLeft());
+    p.translate(cible.topLeft());
+    p.scale(cible.width() / kMonde.width(), cible.height() / kMonde.height());
+    p.translate(-kMonde.topLeft());
 
     // The sowing path: counter-clockwise around the board.
     QPainterPath chemin;
@@ -108,7 +108,7 @@ QImage dessinPlateau(const QString& famille) {
     // The board body.
     p.setPen(QPen(kMarron, 2));
     p.setBrush(kMarron);
-    p.drawRect(QRectF(220, 51, 780, 499));
+    p.drawRect(QRectF(220, 50, 780, 500));
     p.drawEllipse(QRectF(0, 50, 500, 500));
     p.drawEllipse(QRectF(750, 50, 500, 500));
 
@@ -165,32 +165,54 @@ QImage dessinPlateau(const QString& famille) {
     police.setItalic(true);
     p.setFont(police);
     texteCentre(p, QPointF(1000, 612), QStringLiteral("sens du semis"));
-    p.end();
-    return image;
+    p.restore();
 }
 
-// Gives every image of the document a fixed width on the page, keeping its proportions, and
-// centres it.
-void ajusterImages(QTextDocument& doc) {
+// The board drawing as an object of the text: the document lays it out like an image and the
+// printer's painter draws it.
+class ObjetPlateau : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+public:
+    explicit ObjetPlateau(QString famille) : famille_(std::move(famille)) {}
+
+    QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat&) override {
+        // Layout units are those of the device the document is laid out for (the PDF writer's
+        // when printing); kLargeurImage is in pixels at 96 per inch.
+        const QPaintDevice* appareil = doc->documentLayout()->paintDevice();
+        const qreal parPixel = appareil ? appareil->logicalDpiX() / 96.0 : 1.0;
+        const qreal largeur = kLargeurImage * parPixel;
+        return QSizeF(largeur, largeur * kMonde.height() / kMonde.width());
+    }
+    void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat&) override {
+        dessinerPlateau(*p, rect, famille_);
+    }
+
+private:
+    QString famille_;
+};
+
+// Puts the board drawing where the text shows the image "plateau.png", in a centred paragraph.
+void placerPlateau(QTextDocument& doc) {
     for (QTextBlock bloc = doc.begin(); bloc.isValid(); bloc = bloc.next()) {
         for (auto it = bloc.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
-            if (!fragment.charFormat().isImageFormat()) continue;
-            QTextImageFormat format = fragment.charFormat().toImageFormat();
-            const QImage image =
-                doc.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-            if (image.isNull()) continue;
-            format.setWidth(kLargeurImage);
-            format.setHeight(kLargeurImage * image.height() / image.width());
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat() || format.toImageFormat().name() != kImagePlateau) continue;
+            QTextCharFormat objet;
+            objet.setObjectType(kObjetPlateau);
             QTextCursor curseur(&doc);
             curseur.setPosition(fragment.position());
             curseur.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
-            curseur.setCharFormat(format);
+            curseur.insertText(QString(QChar::ObjectReplacementCharacter), objet);
             QTextBlockFormat centre = bloc.blockFormat();
             centre.setAlignment(Qt::AlignHCenter);
             centre.setTopMargin(6);
             centre.setBottomMargin(6);
             curseur.setBlockFormat(centre);
+            return;
         }
     }
 }
@@ -267,9 +289,9 @@ int main(int argc, char** argv) {
     doc.setDefaultFont(police);
     doc.setDocumentMargin(0);
     doc.setMarkdown(texte, QTextDocument::MarkdownDialectGitHub);
-    // After setMarkdown, which drops the resources a document already had.
-    doc.addResource(QTextDocument::ImageResource, QUrl(kImagePlateau), dessinPlateau(famille));
-    ajusterImages(doc);
+    ObjetPlateau plateau(famille);
+    doc.documentLayout()->registerHandler(kObjetPlateau, &plateau);
+    placerPlateau(doc);
     aererTitres(doc);
     habillerTableaux(doc);
 
@@ -288,3 +310,5 @@ int main(int argc, char** argv) {
     }
     return 0;
 }
+
+#include "regles-pdf.moc"

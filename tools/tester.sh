@@ -9,3 +9,4 @@ bash "$racine/tools/construire.sh" "$racine/build-asan" -DNOLVARA_SANITIZE=ON -D
   -DCMAKE_BUILD_TYPE=Debug
 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir "$racine/build-asan" --output-on-failure -j"$(nproc)"
+bash "$racine/tools/verifier-paquet.sh"

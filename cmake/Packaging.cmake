@@ -1,0 +1,67 @@
+# Installation and the Debian package.
+#
+#   cmake --install <build>        the programs, the desktop entry, the icon, the AppStream data and
+#                                  the rules document regles.pdf
+#   cd <build> && cpack            nolvara_<version>_<arch>.deb, installing under /usr
+#
+# Configure the tree that makes the package with -DCMAKE_INSTALL_PREFIX=/usr, so that the paths
+# compiled into the game agree with where the package puts its files (tools/verifier-paquet.sh
+# does so).
+
+set(NOLVARA_ID_APPLI org.nolvara.Nolvara)
+set(NOLVARA_DONNEES ${PROJECT_SOURCE_DIR}/data)
+
+if(TARGET nolvara)
+  install(TARGETS nolvara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+if(TARGET nolvara-moteur)
+  install(TARGETS nolvara-moteur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The release listed in the AppStream data is the project's version.
+configure_file(${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.metainfo.xml.in
+               ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Built by docs/; the board window looks for it in ../share/nolvara beside the program.
+install(FILES ${PROJECT_BINARY_DIR}/regles.pdf DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
+
+set(NOLVARA_MAINTENEUR "Équipe Nolvara <nolvara@example.org>"
+    CACHE STRING "Maintainer written into the Debian package")
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME nolvara)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "Nolvara")
+set(CPACK_PACKAGE_CONTACT "${NOLVARA_MAINTENEUR}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jeu de semailles à deux rangées")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_NAME nolvara)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# Shared libraries found by dpkg-shlibdeps, plus the font the board is drawn with.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+# "Aide" hands regles.pdf to the desktop's default viewer, through xdg-open outside GNOME and KDE.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# The summary above is the first line; CPack indents this text below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+    "Nolvara est un jeu de semailles de la famille des jeux à deux rangées, pour
+deux personnes devant le même ordinateur ou pour une personne contre
+l'ordinateur, qui cherche ses coups par minimax à la profondeur et à la
+difficulté choisies.
+
+Chaque manche s'ouvre avec quatre graines par trou ; tout trou qui arrive à
+quatre graines est capturé, et le semis repart du trou où tombe la dernière
+graine quand il n'était pas vide. Entre deux manches, chaque camp garde un trou
+par groupe de quatre graines capturées : la partie se gagne par élimination ou
+par domination. La règle du jeu est fournie en PDF.")
+
+include(CPack)
