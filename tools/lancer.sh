@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up everything, builds, and starts the game.
+# Sets up everything, builds, and starts the game from the build directory, where regles.pdf is.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$racine/tools/construire.sh" "$racine/build"
-cd "$racine" && exec "$racine/build/tools/moteur/nolvara-moteur" --help
+cd "$racine/build" && exec ./app/nolvara

@@ -388,6 +388,23 @@ private slots:
         QVERIFY(joueur);
     }
 
+    // The computer's move ends the round and Sud earns more pits: the person opens the next
+    // round, and the computer waits.
+    void apresLaMancheFinieParLOrdinateur() {
+        semerGenerateur(4);
+        QVERIFY(banc->ouvrir(1, false));
+        for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
+        const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
+        poser(rang1, rang2, 24, 12);
+        banc->presserTrou(2, 6); // then Nord's only move captures and leaves eight seeds
+        QCOMPARE(banc->messages,
+                 std::vector<std::string>{"Joueur 1 a gagné la manche : 32 contre : 16"});
+        QCOMPARE(colonneCPU, 2);
+        QCOMPARE(manche, 2);
+        QVERIFY(joueur);
+        QCOMPARE(TableauJeu, positionInitiale());
+    }
+
     void fermetureDifferee_data() {
         QTest::addColumn<int>("nb");
         QTest::newRow("pendant un coup") << 2;
