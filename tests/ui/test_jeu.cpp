@@ -475,6 +475,7 @@ private slots:
     void boiteDeMessage() {
         crochetsFenetre().message = nullptr;
         QVERIFY(banc->ouvrir(2));
+        QSignalSpy ouvertures(Form2, &TForm2::ouvertureTerminee);
         QString titre, texte;
         int boutons = -1;
         bool modale = false;
@@ -493,6 +494,10 @@ private slots:
         QCOMPARE(boutons, 1);
         QVERIFY(modale);
         QVERIFY(!feu);
+        // Coming back from the box does not open the match again.
+        QCoreApplication::processEvents();
+        QCOMPARE(ouvertures.count(), 0);
+        QCOMPARE(TableauFosses, fossesInitiales());
     }
 
     void pauseQuiLaissePasserLesEvenements() {
