@@ -10,12 +10,22 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <vector>
 
 namespace nolvara {
 namespace {
 
-using Horloge = std::chrono::steady_clock;
+// Time spent by this thread on its core: the figures hold on a machine that is busy elsewhere.
+struct Horloge {
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<Horloge, duration>;
+    static time_point now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return time_point(duration(std::int64_t{t.tv_sec} * 1000000000 + t.tv_nsec));
+    }
+};
 
 // Positions from play: many, for the move routine.
 const std::vector<test::Situation>& positionsDeJeu() {
@@ -88,6 +98,7 @@ void JouerCPU(benchmark::State& state) {
     const auto& positions = positionsCPU();
     const int prof = static_cast<int>(state.range(0));
     std::vector<double> meilleurs(positions.size(), 1e300);
+    valeursCandidats(fossesInitiales(), true, positionInitiale(), 1); // the table, allocated once
     double total = 0;
     std::uint64_t noeuds = 0;
     for (auto _ : state) {

@@ -24,17 +24,23 @@ thread_local std::uint64_t noeuds = 0;
 
 enum Borne : std::uint8_t { kVide, kExacte, kInferieure, kSuperieure };
 
+// 16 bytes, so that the table stays in the core's own cache.
 struct Entree {
     std::uint64_t cle1 = 0;
-    std::uint32_t cle2 = 0;
-    std::uint32_t generation = 0;
-    std::int16_t valeur = 0;
-    std::uint8_t prof = 0; // the value and bound hold for this remaining depth only
-    Borne borne = kVide;
-    std::uint8_t meilleur = 0; // column of the best or refuting move, 0 if none
-};
+    std::uint64_t cle2 : 26 = 0;
+    std::uint64_t generation : 8 = 0; // 0: never written
+    std::uint64_t prof : 5 = 0;       // the value and bound hold for this remaining depth only
+    std::uint64_t borne : 2 = kVide;
+    std::uint64_t meilleur : 3 = 0; // column of the best or refuting move, 0 if none
+    std::uint64_t valeur : 16 = 0;  // two's complement
 
-inline constexpr int kBitsTable = 18;
+    std::int32_t lireValeur() const {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(valeur));
+    }
+};
+static_assert(sizeof(Entree) == 16);
+
+inline constexpr int kBitsTable = 15;
 inline constexpr std::size_t kTailleTable = std::size_t{1} << kBitsTable;
 
 // One search: the fixed context, and the table it shares across its candidates.
@@ -42,13 +48,19 @@ class Recherche {
 public:
     Recherche(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& racine, int prof)
         : fosses_(fosses), cpu_(joueurCPU), table_(table()) {
-        // Keys pack each pit in 6 bits, the difference in 8 and the depth in 5: beyond that,
-        // search without the table (only hand-made positions come near it).
+        // Keys pack each pit in 6 bits and the difference in 8, entries the depth in 5: beyond
+        // that, search without the table (only hand-made positions come near it).
         const std::int32_t plateau = nbGrainesPlateau(racine);
         const std::int32_t ecart = racine.score_sud - racine.score_nord;
         avecTable_ = plateau <= 63 && std::abs(ecart) + plateau <= 127 && prof >= 0 && prof < 32;
-        ++generationCourante();
-        generation_ = generationCourante();
+        // Entries of other searches are told apart by their generation; when the count wraps,
+        // the table is cleared instead.
+        std::uint8_t& g = generationCourante();
+        if (++g == 0) {
+            std::fill(table_, table_ + kTailleTable, Entree{});
+            g = 1;
+        }
+        generation_ = g;
     }
 
     // The value of jeu, produced by a move with outcome partieFinie, prof moves further down.
@@ -56,10 +68,22 @@ public:
     std::int32_t valeur(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t partieFinie,
                         std::int32_t plancher = kDepartMax) {
         if (partieFinie != kEnCours) return valeurFinale(partieFinie);
-        return alphabeta(jeu, prof, est_max, plancher, kDepartMin);
+        // Below the root no evaluation leaves [-borne, borne]: a value outside it can only be a
+        // won or lost round, so a search that fails outside that window has found it.
+        const std::int32_t borne = borneEvaluation(jeu) + 1;
+        const std::int32_t v = alphabeta(jeu, prof, est_max, std::max(plancher, -borne), borne);
+        if (v >= borne) return kGain;
+        if (v <= -borne && plancher < -borne) return kPerte;
+        return v;
     }
 
 private:
+    // The greatest evaluation, in absolute value, that any position below jeu can have: every
+    // capture and the 8 for Sud move the difference by the seeds they take off the board.
+    static std::int32_t borneEvaluation(const T_TableauJeu& jeu) {
+        return std::abs(jeu.score_sud - jeu.score_nord) + nbGrainesPlateau(jeu) + kSeuilFin;
+    }
+
     std::int32_t valeurFinale(std::int32_t gagne) const {
         const std::int32_t cpu = codeDe(cpu_);
         if (gagne == cpu) return kGain;
@@ -85,8 +109,8 @@ private:
             e = &table_[index(cle1, cle2)];
             if (e->generation == generation_ && e->cle1 == cle1 && e->cle2 == cle2) {
                 // A value from another depth would not be this node's: only the move is reused.
-                if (e->prof == prof) {
-                    const std::int32_t v = e->valeur;
+                if (e->prof == static_cast<std::uint64_t>(prof)) {
+                    const std::int32_t v = e->lireValeur();
                     if (e->borne == kExacte) return v;
                     if (e->borne == kInferieure && v >= beta) return v;
                     if (e->borne == kSuperieure && v <= alpha) return v;
@@ -198,8 +222,8 @@ private:
             e->cle1 = cle1;
             e->cle2 = cle2;
             e->generation = generation_;
-            e->valeur = static_cast<std::int16_t>(meilleur);
-            e->prof = static_cast<std::uint8_t>(prof);
+            e->valeur = static_cast<std::uint16_t>(static_cast<std::int16_t>(meilleur));
+            e->prof = static_cast<std::uint64_t>(prof);
             e->borne = meilleur <= alpha0 ? kSuperieure : meilleur >= beta0 ? kInferieure : kExacte;
             e->meilleur = colonne;
         }
@@ -229,15 +253,15 @@ private:
         thread_local std::unique_ptr<Entree[]> t(new Entree[kTailleTable]);
         return t.get();
     }
-    static std::uint32_t& generationCourante() {
-        thread_local std::uint32_t g = 0;
+    static std::uint8_t& generationCourante() {
+        thread_local std::uint8_t g = 0;
         return g;
     }
 
     const T_Fosses& fosses_;
     const bool cpu_;
     Entree* const table_;
-    std::uint32_t generation_ = 0;
+    std::uint8_t generation_ = 0;
     bool avecTable_ = true;
     std::int32_t historique_[2][kColonnes] = {};
 };
