@@ -50,7 +50,9 @@ journal=$(mktemp)
 lancement=$(mktemp -d)
 trap 'purger || true; rm -rf "$journal" "$lancement"' EXIT
 
-aptget install "$(realpath "$deb")" >"$journal" 2>&1 || { montrer "apt-get install" "$journal"; exit 1; }
+# Its dependencies are already there for the build; the recommended xdg-utils plays no part in
+# starting the game, and leaving it out keeps the check off the network and leaves nothing behind.
+aptget install --no-install-recommends "$(realpath "$deb")" >"$journal" 2>&1 || { montrer "apt-get install" "$journal"; exit 1; }
 [ -x /usr/bin/nolvara ] || { echo "/usr/bin/nolvara missing after install"; exit 1; }
 [ -s /usr/share/nolvara/regles.pdf ] || { echo "/usr/share/nolvara/regles.pdf missing"; exit 1; }
 
