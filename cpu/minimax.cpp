@@ -104,7 +104,8 @@ private:
         std::uint64_t cle1 = 0;
         std::uint32_t cle2 = 0;
         std::uint8_t suggere = 0;
-        if (avecTable_) {
+        // Near the leaves the table costs more than it saves.
+        if (avecTable_ && prof > 2) {
             cle(jeu, est_max, cle1, cle2);
             e = &table_[index(cle1, cle2)];
             if (e->generation == generation_ && e->cle1 == cle1 && e->cle2 == cle2) {
@@ -130,6 +131,9 @@ private:
             std::int32_t v;
             if (gagne != kEnCours) {
                 v = valeurFinale(gagne);
+            } else if (prof == 1) {
+                ++noeuds; // a leaf, valued here rather than through a call
+                v = evaluation(apres, cpu_);
             } else if (colonne == 0) {
                 v = alphabeta(apres, prof - 1, suivant == cpu_, alpha, beta);
             } else {
@@ -164,8 +168,9 @@ private:
             coupure = essayer(suggere, apres, gagne, suivant);
         }
 
-        if (!coupure && prof == 1) {
-            // The children are leaves, valued as they are played: stop at the first refutation.
+        if (!coupure && prof <= 2) {
+            // Near the leaves, playing every child only to order them costs more than it saves:
+            // play each as it comes, and stop at the first refutation.
             for (int i = 0; i < cp.nb_coups; ++i) {
                 if (cp.coups[i] == suggere) continue;
                 bool suivant = camp, bon = true;
