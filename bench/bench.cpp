@@ -1,6 +1,7 @@
 // Speed of the rules and of the computer's choice.
 //   nolvara-bench                               everything
 //   nolvara-bench --benchmark_filter=JouerCPU   the choice at depths 1 to 10
+#include "bench/parties.h"
 #include "cpu/choix.h"
 #include "game/globals.h"
 #include "tests/commun/minimax_litteral.h"
@@ -38,24 +39,46 @@ const std::vector<test::Situation>& positionsDeJeu() {
     return v;
 }
 
-// The fixed set for the computer: the opening for either side, early positions (the largest
-// trees), middle games and late rounds, under full and handed-out ownership. 48 positions.
+// The fixed set for the computer: the opening for either side, then every position of the
+// rounds of matches between two computers, from the first ply (the largest trees) to the last,
+// under the ownership each round hands out. 48 positions.
 const std::vector<test::Situation>& positionsCPU() {
     static const std::vector<test::Situation> v = [] {
-        std::mt19937 rng(1215);
-        std::vector<test::Situation> r;
-        r.push_back({positionInitiale(), fossesInitiales(), true});
-        r.push_back({positionInitiale(), fossesInitiales(), false});
-        for (int coups : {1, 1, 2, 2, 3, 3, 4, 5, 6, 8})
-            r.push_back(test::situationAleatoire(rng, coups, true));
-        for (int coups : {0, 0, 1, 2, 3, 5})
-            r.push_back(test::situationAleatoire(rng, coups, false));
-        for (int i = 0; i < 15; ++i) r.push_back(test::situationAleatoire(rng, 10 + i, i % 2 == 0));
-        for (int i = 0; i < 15; ++i)
-            r.push_back(test::situationAleatoire(rng, 25 + 2 * i, i % 2 == 1));
+        std::vector<test::Situation> r = {{positionInitiale(), fossesInitiales(), true},
+                                          {positionInitiale(), fossesInitiales(), false}};
+        std::vector<int> plis(60);
+        for (int i = 0; i < 60; ++i) plis[i] = i;
+        for (const auto& s : bench::positionsDeParties(1215, 46, plis)) r.push_back(s);
         return r;
     }();
     return v;
+}
+
+// The same search with no ordering and no table, on the same set: how hard the set is.
+std::int32_t alphabetaSimple(const T_Fosses& f, bool cpu, const T_TableauJeu& jeu, int prof,
+                             bool est_max, std::int32_t alpha, std::int32_t beta) {
+    if (prof == 0) return evaluation(jeu, cpu);
+    const bool camp = est_max ? cpu : !cpu;
+    const TCoups cp = coupsPossibles(jeu, f, camp);
+    if (cp.nb_coups == 0) return evaluation(jeu, cpu);
+    std::int32_t meilleur = est_max ? kDepartMax : kDepartMin;
+    for (int i = 0; i < cp.nb_coups && alpha < beta; ++i) {
+        bool suivant = camp, bon = false;
+        std::int32_t gagne = 0;
+        const T_TableauJeu t =
+            jouerMuet(f, camp, jeu, cp.coups[i], ligneDe(camp), suivant, bon, gagne, true);
+        const std::int32_t v =
+            gagne == kEnCours ? alphabetaSimple(f, cpu, t, prof - 1, suivant == cpu, alpha, beta)
+            : gagne == codeDe(cpu) ? kGain
+            : gagne == kEgalite    ? kNul
+                                   : kPerte;
+        meilleur = est_max ? std::max(meilleur, v) : std::min(meilleur, v);
+        if (est_max)
+            alpha = std::max(alpha, v);
+        else
+            beta = std::min(beta, v);
+    }
+    return meilleur;
 }
 
 void CoupMuet(benchmark::State& state) {
@@ -127,6 +150,33 @@ void JouerCPU(benchmark::State& state) {
     state.counters["positions"] = static_cast<double>(positions.size());
 }
 BENCHMARK(JouerCPU)->DenseRange(1, 10)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Plain alpha-beta, each candidate with the full window, on the same set at depth 10.
+void AlphaBetaSimple(benchmark::State& state) {
+    const auto& positions = positionsCPU();
+    const int prof = static_cast<int>(state.range(0));
+    std::vector<double> temps;
+    for (auto _ : state) {
+        for (const auto& s : positions) {
+            const auto t0 = Horloge::now();
+            const TCoups cp = coupsPossibles(s.jeu, s.fosses, s.trait);
+            for (int i = 0; i < cp.nb_coups; ++i) {
+                bool suivant = s.trait, bon = false;
+                std::int32_t gagne = 0;
+                const T_TableauJeu t = jouerMuet(s.fosses, s.trait, s.jeu, cp.coups[i],
+                                                 ligneDe(s.trait), suivant, bon, gagne, true);
+                if (gagne == kEnCours)
+                    benchmark::DoNotOptimize(alphabetaSimple(
+                        s.fosses, s.trait, t, prof, suivant == s.trait, kDepartMax, kDepartMin));
+            }
+            temps.push_back(millisecondes(Horloge::now() - t0));
+        }
+    }
+    std::sort(temps.begin(), temps.end());
+    state.counters["mediane_ms"] = temps[temps.size() / 2];
+    state.counters["max_ms"] = temps.back();
+}
+BENCHMARK(AlphaBetaSimple)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The literal search (trial-move listing, no pruning) beside the engine at depth 8, on the two
 // openings and early positions where the trees are largest.
