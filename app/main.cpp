@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -13,6 +14,9 @@ int main(int argc, char* argv[]) {
     semerGenerateur();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nolvara"));
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
 
     auto form1 = std::make_unique<TForm1>();
     Form1 = form1.get();
