@@ -41,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     }
     if (!a.is_object()) echec("réponse qui n'est pas un objet", r.ligne);
     if (r.ok == a.contains("erreur")) echec("indicateur ok faux", r.ligne);
-    if (!r.ok && r.ligne.find("erreur interne") != std::string::npos) echec("erreur interne", r.ligne);
+    if (!r.ok && r.ligne.find("erreur interne") != std::string::npos)
+        echec("erreur interne", r.ligne);
     return 0;
 }

@@ -72,6 +72,10 @@ struct CasJouer {
     json suivant; // true, false or null
 };
 
+void PrintTo(const CasJouer& c, std::ostream* os) {
+    *os << c.nom;
+}
+
 class Jouer : public testing::TestWithParam<CasJouer> {};
 
 TEST_P(Jouer, DonneLaPositionEtLesSortiesDuCoup) {
@@ -131,12 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                  jouerReq(json{{0, 0, 0, 0, 0, 9}, {0, 0, 0, 0, 0, 1}}, 24, 20, true, 6, 2, true,
                           json{{0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 1}}),
                  json{{1, 1, 1, 1, 1, 0}, {1, 1, 1, 1, 1, 0}}, 24, 20, true, 2, nullptr}),
-    [](const testing::TestParamInfo<CasJouer>& i) {
-        std::string n;
-        for (const char ch : std::string(i.param.nom))
-            n += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        return n + "_" + std::to_string(i.index);
-    });
+    [](const testing::TestParamInfo<CasJouer>& i) { return "cas_" + std::to_string(i.index); });
 
 TEST(Jouer, UneColonneImmenseEstUnCoupRefuseEtNonUneErreur) {
     for (const json& colonne : {json(9223372036854775807LL), json(18446744073709551615ULL),
@@ -196,6 +195,10 @@ struct CasFin {
     bool commence;
     json label;
 };
+
+void PrintTo(const CasFin& c, std::ostream* os) {
+    *os << c.nom;
+}
 
 class FinPartie : public testing::TestWithParam<CasFin> {};
 
@@ -453,6 +456,10 @@ struct CasMatch {
     json vainqueur;
 };
 
+void PrintTo(const CasMatch& c, std::ostream* os) {
+    *os << c.requete.dump();
+}
+
 class MatchFini : public testing::TestWithParam<CasMatch> {};
 
 TEST_P(MatchFini, FinitCommeAnnonceEtToutSeTient) {
@@ -470,7 +477,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasMatch{matchReq(2, 1, 100, 100, 16), "elimination", "nord"},
                     CasMatch{matchReq(3, 0, 100, 100, 36), "domination", "sud"},
                     CasMatch{matchReq(0, 2, 100, 100, 2), "domination", "nord"},
-                    CasMatch{matchReq(0, 3, 100, 100, 12), "limite_manches", nullptr}));
+                    CasMatch{matchReq(0, 3, 100, 100, 12), "limite_manches", nullptr}),
+    [](const testing::TestParamInfo<CasMatch>& i) { return "cas_" + std::to_string(i.index); });
 
 TEST(Match, UnCoupSansFinPerdLaMancheEtLeDitDansLOrdre) {
     bool vu = false;
