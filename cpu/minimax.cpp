@@ -22,6 +22,14 @@ namespace {
 
 thread_local std::uint64_t noeuds = 0;
 
+// The value of a round that ended with outcome gagne, for the side joueurCPU.
+std::int32_t valeurFinale(std::int32_t gagne, bool joueurCPU) {
+    const std::int32_t cpu = codeDe(joueurCPU);
+    if (gagne == cpu) return kGain;
+    if (gagne == 3 - cpu) return kPerte;
+    return kNul;
+}
+
 enum Borne : std::uint8_t { kVide, kExacte, kInferieure, kSuperieure };
 
 // 16 bytes, so that the table stays in the core's own cache.
@@ -68,27 +76,21 @@ public:
     std::int32_t valeur(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t partieFinie,
                         std::int32_t plancher = kDepartMax) {
         if (partieFinie != kEnCours) return valeurFinale(partieFinie);
-        // Below the root no evaluation leaves [-borne, borne]: a value outside it can only be a
-        // won or lost round, so a search that fails outside that window has found it.
-        const std::int32_t borne = borneEvaluation(jeu) + 1;
-        const std::int32_t v = alphabeta(jeu, prof, est_max, std::max(plancher, -borne), borne);
-        if (v >= borne) return kGain;
-        if (v <= -borne && plancher < -borne) return kPerte;
+        // Below jeu every evaluation lies within the seeds on the board of its own, and a drawn
+        // round is worth 0: a value outside [bas, haut] can only be a won or lost round, so a
+        // search that fails outside that window has found it.
+        const std::int32_t ecart = evaluation(jeu, cpu_), plateau = nbGrainesPlateau(jeu);
+        const std::int32_t bas = std::min(ecart - plateau, kNul) - 1;
+        const std::int32_t haut = std::max(ecart + plateau, kNul) + 1;
+        const std::int32_t v = alphabeta(jeu, prof, est_max, std::max(plancher, bas), haut);
+        if (v >= haut) return kGain;
+        if (v <= bas && plancher < bas) return kPerte;
         return v;
     }
 
 private:
-    // The greatest evaluation, in absolute value, that any position below jeu can have: every
-    // capture and the 8 for Sud move the difference by the seeds they take off the board.
-    static std::int32_t borneEvaluation(const T_TableauJeu& jeu) {
-        return std::abs(jeu.score_sud - jeu.score_nord) + nbGrainesPlateau(jeu) + kSeuilFin;
-    }
-
     std::int32_t valeurFinale(std::int32_t gagne) const {
-        const std::int32_t cpu = codeDe(cpu_);
-        if (gagne == cpu) return kGain;
-        if (gagne == 3 - cpu) return kPerte;
-        return kNul;
+        return nolvara::valeurFinale(gagne, cpu_);
     }
 
     std::int32_t alphabeta(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t alpha,
@@ -306,13 +308,13 @@ ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const 
     }
     if (!toutes) {
         // The likely best first, so that the two best values are known early.
-        auto statique = [&](int i) {
-            return gagne[i] != kEnCours ? (gagne[i] == codeDe(joueurCPU) ? kGain
-                                           : gagne[i] == 3               ? kNul
-                                                                         : kPerte)
-                                        : evaluation(apres[i], joueurCPU);
-        };
-        std::stable_sort(ordre, ordre + n, [&](int a, int b) { return statique(a) > statique(b); });
+        std::int32_t estimation[kColonnes];
+        for (int i = 0; i < n; ++i)
+            estimation[i] = gagne[i] != kEnCours ? valeurFinale(gagne[i], joueurCPU)
+                                                 : evaluation(apres[i], joueurCPU);
+        for (int i = 1; i < n; ++i)
+            for (int k = i; k > 0 && estimation[ordre[k - 1]] < estimation[ordre[k]]; --k)
+                std::swap(ordre[k - 1], ordre[k]);
     }
     // The two best values found so far; with both known, a candidate below the second only
     // needs to be shown to be below it.
