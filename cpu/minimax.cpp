@@ -1,6 +1,8 @@
-// Exact minimax values by alpha-beta. Every candidate is searched with the full window, so its
-// value is the one the plain minimax gives; pruning, move ordering and the transposition table
-// only change how much of the tree is visited.
+// Exact minimax values by alpha-beta. A candidate is searched with a window that holds every
+// value it can have, so the value found is the one the plain minimax gives; pruning, move
+// ordering and the transposition table only change how much of the tree is visited. The
+// computer's choice, which looks only at the two best values, lets the other candidates stop as
+// soon as they are shown to be below the second.
 //
 // A node's value depends on the pits, the captured-seed difference, the side to move and the
 // remaining depth alone: the ownership table and the computer's side are fixed for one search,
@@ -192,8 +194,7 @@ private:
             };
             // Raw room for the children: each is built straight from its move, never zeroed first.
             alignas(Enfant) std::byte place[kColonnes * sizeof(Enfant)];
-            Enfant* const enfants = reinterpret_cast<Enfant*>(place);
-            int rang[kColonnes];
+            Enfant* rang[kColonnes];
             int n = 0;
             for (int i = 0; i < cp.nb_coups; ++i) {
                 if (cp.coups[i] == suggere) continue;
@@ -201,22 +202,20 @@ private:
                 std::int32_t gagne = kEnCours;
                 const T_TableauJeu apres =
                     jouerMuet(fosses_, camp, jeu, cp.coups[i], ligne, suivant, bon, gagne, true);
-                Enfant& f = *new (&enfants[n]) Enfant{apres, gagne, 0, cp.coups[i], suivant};
+                Enfant& f =
+                    *new (place + n * sizeof(Enfant)) Enfant{apres, gagne, 0, cp.coups[i], suivant};
                 const std::int32_t statique =
                     f.gagne != kEnCours ? valeurFinale(f.gagne) : evaluation(f.jeu, cpu_);
                 // Captures first, then the columns that refuted most often so far.
                 f.ordre = std::int64_t{est_max ? statique : -statique} << 32 |
                           historique_[camp][f.colonne - 1];
                 // Insertion by falling order; equal values keep column order.
-                int k = n;
-                while (k > 0 && enfants[rang[k - 1]].ordre < f.ordre) {
-                    rang[k] = rang[k - 1];
-                    --k;
-                }
-                rang[k] = n++;
+                int k = n++;
+                for (; k > 0 && rang[k - 1]->ordre < f.ordre; --k) rang[k] = rang[k - 1];
+                rang[k] = &f;
             }
             for (int i = 0; i < n; ++i) {
-                const Enfant& f = enfants[rang[i]];
+                const Enfant& f = *rang[i];
                 if (essayer(f.colonne, f.jeu, f.gagne, f.suivant)) break;
             }
         }
