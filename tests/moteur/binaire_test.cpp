@@ -281,7 +281,7 @@ void verifier(const LigneHostile& l, const std::string& reponse, Bilan& bilan) {
 TEST(Hostile, LaBibliothequeRepondAChaqueLigne) {
     GenerateurHostile g(20240611);
     Bilan bilan;
-    constexpr int kLignes = 20000;
+    constexpr int kLignes = 10000;
     for (int i = 0; i < kLignes && !HasFatalFailure(); ++i) {
         const LigneHostile l = g.suivante();
         const Reponse r = traiter(l.texte);

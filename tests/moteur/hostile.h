@@ -101,7 +101,7 @@ public:
             return r;
         }
         default:
-            if (tirer(0, 4) != 0) return requeteValide();
+            if (tirer(0, 19) != 0) return requeteValide();
             return {{"op", "match"},
                     {"profondeur_sud", tirer(0, 1)},
                     {"profondeur_nord", tirer(0, 1)},

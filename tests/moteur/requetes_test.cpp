@@ -481,19 +481,18 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasMatch>& i) { return "cas_" + std::to_string(i.index); });
 
 TEST(Match, UnCoupSansFinPerdLaMancheEtLeDitDansLOrdre) {
-    bool vu = false;
-    for (std::uint32_t graine = 1; graine <= 200 && !vu; ++graine) {
-        const json a = servi(matchReq(0, 0, 0, 0, graine));
-        const json& m = a["messages"];
-        for (std::size_t i = 0; i < m.size(); ++i)
-            if (m[i] == "Le joueur jouant de façon infini a perdu !") {
-                vu = true;
-                ASSERT_LT(i + 1, m.size());
-                EXPECT_EQ(m[i + 1].get<std::string>().rfind("Joueur ", 0), 0u) << m[i + 1];
-                verifierMatch(a);
-            }
-    }
-    EXPECT_TRUE(vu);
+    // With this seed a move of the eleven rounds runs into the lap limit.
+    const json a = servi(matchReq(0, 0, 0, 0, 151));
+    const json& m = a["messages"];
+    int vus = 0;
+    for (std::size_t i = 0; i < m.size(); ++i)
+        if (m[i] == "Le joueur jouant de façon infini a perdu !") {
+            ++vus;
+            ASSERT_LT(i + 1, m.size());
+            EXPECT_EQ(m[i + 1].get<std::string>().rfind("Joueur ", 0), 0u) << m[i + 1];
+        }
+    EXPECT_GT(vus, 0);
+    verifierMatch(a);
 }
 
 TEST(Match, SArreteALaLimiteDesManchesOuDesCoups) {
