@@ -163,12 +163,18 @@ private:
             return alpha >= beta;
         };
 
+        // Plays column c: every column listed is legal, so bon needs no look.
+        auto jouerColonne = [&](std::uint8_t c, bool& suivant, std::int32_t& gagne) {
+            bool bon = true;
+            suivant = camp;
+            return jouerMuet(fosses_, camp, jeu, c, ligne, suivant, bon, gagne, true);
+        };
+
         bool coupure = false;
         if (suggere != 0) {
-            bool suivant = camp, bon = true;
-            std::int32_t gagne = kEnCours;
-            const T_TableauJeu apres =
-                jouerMuet(fosses_, camp, jeu, suggere, ligne, suivant, bon, gagne, true);
+            bool suivant;
+            std::int32_t gagne;
+            const T_TableauJeu apres = jouerColonne(suggere, suivant, gagne);
             coupure = essayer(suggere, apres, gagne, suivant);
         }
 
@@ -177,10 +183,9 @@ private:
             // play each as it comes, and stop at the first refutation.
             for (int i = 0; i < cp.nb_coups; ++i) {
                 if (cp.coups[i] == suggere) continue;
-                bool suivant = camp, bon = true;
-                std::int32_t gagne = kEnCours;
-                const T_TableauJeu apres =
-                    jouerMuet(fosses_, camp, jeu, cp.coups[i], ligne, suivant, bon, gagne, true);
+                bool suivant;
+                std::int32_t gagne;
+                const T_TableauJeu apres = jouerColonne(cp.coups[i], suivant, gagne);
                 if (essayer(cp.coups[i], apres, gagne, suivant)) break;
             }
         } else if (!coupure) {
@@ -198,10 +203,9 @@ private:
             int n = 0;
             for (int i = 0; i < cp.nb_coups; ++i) {
                 if (cp.coups[i] == suggere) continue;
-                bool suivant = camp, bon = true;
-                std::int32_t gagne = kEnCours;
-                const T_TableauJeu apres =
-                    jouerMuet(fosses_, camp, jeu, cp.coups[i], ligne, suivant, bon, gagne, true);
+                bool suivant;
+                std::int32_t gagne;
+                const T_TableauJeu apres = jouerColonne(cp.coups[i], suivant, gagne);
                 Enfant& f =
                     *new (place + n * sizeof(Enfant)) Enfant{apres, gagne, 0, cp.coups[i], suivant};
                 const std::int32_t statique =
