@@ -310,12 +310,12 @@ ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const 
         ordre[i] = i;
     }
     if (!toutes) {
-        // The likely best first, so that the two best values are known early: a shallower
-        // search tells which, and leaves in the table the moves that order the deep one.
+        // The likely best first, so that the two best values are known early. (A shallower
+        // search orders them better but costs more than it saves on most positions.)
         std::int32_t estimation[kColonnes];
-        const int essai = std::max(0, profondeur - 4);
         for (int i = 0; i < n; ++i)
-            estimation[i] = r.valeur(apres[i], essai, suivant[i] == joueurCPU, gagne[i]);
+            estimation[i] = gagne[i] != kEnCours ? valeurFinale(gagne[i], joueurCPU)
+                                                 : evaluation(apres[i], joueurCPU);
         for (int i = 1; i < n; ++i)
             for (int k = i; k > 0 && estimation[ordre[k - 1]] < estimation[ordre[k]]; --k)
                 std::swap(ordre[k - 1], ordre[k]);
