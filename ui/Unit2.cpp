@@ -214,8 +214,9 @@ void TForm2::refuser(const char* texte, bool& bon) {
 
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     // A press that arrives while an earlier one (the computer's replies included) or the
-    // opening is still being handled is dropped.
-    if (traitement_ > 0) return;
+    // opening is still being handled is dropped, and so is one that reaches a board already
+    // closed at the end of its match.
+    if (traitement_ > 0 || !isVisible()) return;
     if (feu) return;
     if (nbJoueurs == 1 && joueur == joueurCPU) return;
     Traitement t(*this);
