@@ -40,11 +40,7 @@ private:
 
 // Puts every game global back to its value at program start.
 inline void remettreGlobales() {
-    TableauJeu = {};
-    TableauFosses = {};
-    score_nord = score_sud = colonneCPU = 0;
-    joueur = joueurCPU = feu = joueurQuiCommence = false;
-    nbJoueurs = difficulte = profondeur = manche = 0;
+    globales = Globales{};
 }
 
 } // namespace nolvara::test

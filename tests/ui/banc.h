@@ -4,6 +4,7 @@
 
 #include "game/globals.h"
 #include "game/jouer.h"
+#include "tests/commun/fenetre_enregistreuse.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/fenetreqt.h"
@@ -18,14 +19,6 @@
 
 namespace nolvara::test {
 
-inline void globalesAuDemarrage() {
-    TableauJeu = {};
-    TableauFosses = {};
-    score_nord = score_sud = colonneCPU = 0;
-    joueur = joueurCPU = feu = joueurQuiCommence = false;
-    nbJoueurs = difficulte = profondeur = manche = 0;
-}
-
 // The centre of a pit in PaintBox1's pixels.
 inline QPoint centreTrou(int ligne, int colonne) {
     return {140 * colonne + 140, 140 * ligne + 90};
@@ -34,7 +27,7 @@ inline QPoint centreTrou(int ligne, int colonne) {
 class Banc {
 public:
     Banc() {
-        globalesAuDemarrage();
+        remettreGlobales();
         form1_ = std::make_unique<TForm1>();
         Form1 = form1_.get();
         Form2 = new TForm2(Form1);

@@ -31,19 +31,6 @@ bool texteDans(const QImage& img, QRect r) {
     return false;
 }
 
-struct Globales {
-    T_TableauJeu jeu;
-    T_Fosses fosses;
-    int sn, ss, cc, nb, diff, prof, m;
-    bool j, jc, f, jqc;
-    bool operator==(const Globales&) const = default;
-};
-Globales globales() {
-    return {TableauJeu, TableauFosses, score_nord,       score_sud, colonneCPU,
-            nbJoueurs,  difficulte,    profondeur,       manche,    joueur,
-            joueurCPU,  feu,           joueurQuiCommence};
-}
-
 } // namespace
 
 class TestDessin : public QObject {
@@ -202,9 +189,9 @@ private slots:
         colonneCPU = 2;
         feu = true;
         TableauJeu.Tableau(1, 3) = 17;
-        const Globales avant = globales();
+        const Globales avant = globales;
         dessin();
-        QVERIFY(globales() == avant);
+        QVERIFY(globales == avant);
     }
 };
 

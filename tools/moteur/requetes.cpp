@@ -217,40 +217,16 @@ public:
 // whichever way it ends, so that no request sees what an earlier one left.
 class Isolement {
 public:
-    explicit Isolement(Fenetre* f)
-        : tableauJeu_(TableauJeu), tableauFosses_(TableauFosses), scoreNord_(score_nord),
-          scoreSud_(score_sud), colonneCPU_(colonneCPU), joueur_(joueur), joueurCPU_(joueurCPU),
-          nbJoueurs_(nbJoueurs), difficulte_(difficulte), profondeur_(profondeur), feu_(feu),
-          manche_(manche), joueurQuiCommence_(joueurQuiCommence), precedente_(installerFenetre(f)) {
-    }
+    explicit Isolement(Fenetre* f) : avant_(globales), precedente_(installerFenetre(f)) {}
     ~Isolement() {
         installerFenetre(precedente_);
-        TableauJeu = tableauJeu_;
-        TableauFosses = tableauFosses_;
-        score_nord = scoreNord_;
-        score_sud = scoreSud_;
-        colonneCPU = colonneCPU_;
-        joueur = joueur_;
-        joueurCPU = joueurCPU_;
-        nbJoueurs = nbJoueurs_;
-        difficulte = difficulte_;
-        profondeur = profondeur_;
-        feu = feu_;
-        manche = manche_;
-        joueurQuiCommence = joueurQuiCommence_;
+        globales = avant_;
     }
     Isolement(const Isolement&) = delete;
     Isolement& operator=(const Isolement&) = delete;
 
 private:
-    T_TableauJeu tableauJeu_;
-    T_Fosses tableauFosses_;
-    std::int32_t scoreNord_, scoreSud_, colonneCPU_;
-    bool joueur_, joueurCPU_;
-    std::int32_t nbJoueurs_, difficulte_, profondeur_;
-    bool feu_;
-    std::int32_t manche_;
-    bool joueurQuiCommence_;
+    const Globales avant_;
     Fenetre* precedente_;
 };
 
