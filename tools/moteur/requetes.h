@@ -1,7 +1,8 @@
 // The requests of nolvara-moteur: one JSON line in, one JSON line out.
 //
-// Requests (field "op"): jouer, coups, finPartie, valeurs, match. aide() describes each of them
-// with its answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
+// Requests (field "op"): jouer, coups, finPartie, valeurs, match, each served by its handler
+// (operations.h) after its fields are checked (champs.h). aide() describes each of them with its
+// answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
 // out of its range) gets {"erreur":"..."} naming the field, and nothing of it is applied: every
 // field is checked before the rules run, and the game globals that finPartie and match use are
 // put back as they were after each request.
@@ -53,7 +54,8 @@ Reponse traiter(std::string_view ligne, const Limites& limites = {});
 // The answer to a line longer than kLigneMax, which the reader does not keep.
 Reponse ligneTropLongue();
 
-// The text of nolvara-moteur --help.
-std::string aide();
+// The text of nolvara-moteur --help, quoting the bounds that limites and the fields are checked
+// against.
+std::string aide(const Limites& limites = {});
 
 } // namespace nolvara::moteur
