@@ -1,4 +1,4 @@
-#include "tools/moteur/champs.h"
+#include "tools/moteur/requetes.h"
 
 #include <string>
 #include <string_view>

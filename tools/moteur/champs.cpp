@@ -1,6 +1,7 @@
 #include "tools/moteur/champs.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace nolvara::moteur {

@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,22 +26,6 @@ struct Refus {
 
 // "champ \"nom\"", the way every message names a field.
 std::string nomChamp(std::string_view nom);
-
-// The inclusive range of an integer field.
-struct Intervalle {
-    std::int64_t min, max;
-};
-
-// The ranges the fields are checked against; the help text quotes the same ones.
-inline constexpr Intervalle kGrainesTrou{0, kGrainesTrouMax};
-inline constexpr Intervalle kScore{0, kScoreMax};
-inline constexpr Intervalle kCompteur{0, kCompteurMax};
-inline constexpr Intervalle kGagne{kEnCours, kEgalite};
-inline constexpr Intervalle kDifficulte{0, kDifficulteMax};
-inline constexpr Intervalle kGraine{0, std::numeric_limits<std::uint32_t>::max()};
-inline constexpr Intervalle profondeurs(int max) {
-    return {0, max};
-}
 
 // The value of a JSON number without a fractional part (3, 3.0 and 3e0 alike), saturated to the
 // range of std::int64_t; nothing for any other value (1.5, a string, a Boolean...).

@@ -20,6 +20,8 @@
 #include "cpu/minimax.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,6 +35,22 @@ inline constexpr int kGrainesPlateauMax = kGrainesTotal; // seeds on the whole b
 inline constexpr int kScoreMax = kGrainesTotal + 8;      // captured seeds of one side
 inline constexpr int kCompteurMax = 1'000'000;           // manche, rounds won
 inline constexpr int kDifficulteMax = 100;
+
+// The inclusive range of an integer field.
+struct Intervalle {
+    std::int64_t min, max;
+};
+
+// The ranges the fields are checked against; the help text quotes the same ones.
+inline constexpr Intervalle kGrainesTrou{0, kGrainesTrouMax};
+inline constexpr Intervalle kScore{0, kScoreMax};
+inline constexpr Intervalle kCompteur{0, kCompteurMax};
+inline constexpr Intervalle kGagne{kEnCours, kEgalite};
+inline constexpr Intervalle kDifficulte{0, kDifficulteMax};
+inline constexpr Intervalle kGraine{0, std::numeric_limits<std::uint32_t>::max()};
+inline constexpr Intervalle profondeurs(int max) {
+    return {0, max};
+}
 
 // How far the costly requests may go. The tool uses the defaults; a fuzzing harness narrows
 // the depths to keep every input quick.
