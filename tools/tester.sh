@@ -2,8 +2,8 @@
 # Sets up everything, then builds and tests with the presets of CMakePresets.json, where warnings
 # are errors:
 #   1. normal: build/ and all its tests, then the Debian package made from that same tree;
-#   2. fuzz: build-fuzz/, the engine with clang and its libFuzzer harness, a bounded run (during
-#      the package check);
+#   2. fuzz: build-fuzz/, the engine with clang and its libFuzzer harness (built in the background
+#      during the plain tests and the package check), a bounded run;
 #   3. asan: build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer, its tests but the
 #      package's (no benchmarks built).
 # Each step says how long it took; the last line sums up the tests of all three.
@@ -30,21 +30,24 @@ tester() {
 
 bash tools/installer.sh
 etape construire normal
-etape tester normal
-# The package check leaves a core idle most of its time: the small fuzz configuration is built and
-# run alongside, at a lower priority, and waited for before the sanitized build takes both cores.
+# The plain tests and the package check leave a core idle much of their time: the small fuzz
+# configuration is built meanwhile, at the lowest priority, and waited for before its run.
 (
-  renice -n 10 -p "$BASHPID" >/dev/null
+  renice -n 19 -p "$BASHPID" >/dev/null
   etape construire fuzz
-  etape tester fuzz
 ) >"$journal_fuzz" 2>&1 &
 fuzz=$!
-resultat_paquet=0 resultat_fuzz=0
-etape bash "$racine/tools/verifier-paquet.sh" "$racine/build" || resultat_paquet=$?
+resultat_normal=0 resultat_paquet=0 resultat_fuzz=0
+etape tester normal || resultat_normal=$?
+if [ "$resultat_normal" -eq 0 ]; then
+  etape bash "$racine/tools/verifier-paquet.sh" "$racine/build" || resultat_paquet=$?
+fi
 wait "$fuzz" || resultat_fuzz=$?
 cat "$journal_fuzz"
-[ "$resultat_paquet" -eq 0 ] || exit "$resultat_paquet"
-[ "$resultat_fuzz" -eq 0 ] || exit "$resultat_fuzz"
+for resultat in "$resultat_normal" "$resultat_paquet" "$resultat_fuzz"; do
+  [ "$resultat" -eq 0 ] || exit "$resultat"
+done
+etape tester fuzz
 etape construire asan
 etape tester asan
 # One line for the three runs and the package check, which counts as one.
