@@ -17,6 +17,9 @@ public:
     virtual void traiterEvenements() = 0;
     // The pause after each sown seed.
     virtual void pause(int millisecondes) = 0;
+    // Whether the seeds of the move being shown are shown one by one; false drops the
+    // intermediate pictures and pauses, and the move is shown at its end only.
+    virtual bool animer() const { return true; }
     // Ask for the board window to close.
     virtual void fermer() = 0;
     // The status line (Label1).

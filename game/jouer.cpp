@@ -15,6 +15,7 @@ struct VueFenetre {
     }
     void refus(const char* texte) { fenetre().message(texte); }
     void graine(const T_TableauJeu& r) {
+        if (!fenetre().animer()) return;
         montrer(r);
         fenetre().pause(kPauseMs);
     }

@@ -1,9 +1,5 @@
 #include "ui/apparence.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
-
 namespace nolvara {
 
 QFont policeSegoe(int px) {
@@ -20,16 +16,6 @@ QFont policeComic(int px) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(px);
     return f;
-}
-
-void centrerSurEcran(QWidget* fenetre) {
-    QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (!ecran) return;
-    // move() places the frame; its size is known once the window system has drawn one.
-    const QRect zone = ecran->availableGeometry();
-    const QSize cadre = fenetre->frameGeometry().size();
-    fenetre->move(zone.x() + (zone.width() - cadre.width()) / 2,
-                  zone.y() + (zone.height() - cadre.height()) / 2);
 }
 
 } // namespace nolvara

@@ -24,6 +24,31 @@ inline QPoint centreTrou(int ligne, int colonne) {
     return {140 * colonne + 140, 140 * ligne + 90};
 }
 
+// What a paint of the board drew: the state it read.
+struct Peinture {
+    T_TableauJeu jeu;
+    T_Fosses fosses;
+    bool joueur;
+    bool feu;
+    bool operator==(const Peinture&) const = default;
+};
+inline Peinture etatADessiner() {
+    return {TableauJeu, TableauFosses, joueur, feu};
+}
+
+// Records every paint of PaintBox1 as it really happens (grab() paints too: tests that use it
+// don't look at this).
+class Peintures : public QObject {
+public:
+    std::vector<Peinture> liste;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) liste.push_back(etatADessiner());
+        return false;
+    }
+    // The last picture shows the state as it is now.
+    bool aJour() const { return !liste.empty() && liste.back() == etatADessiner(); }
+};
+
 class Banc {
 public:
     Banc() {
@@ -36,11 +61,13 @@ public:
             messages.push_back(t);
             if (surMessage) surMessage(t);
         };
-        c.pause = [this](int) {
+        c.pause = [this](int ms) {
             ++pauses;
+            durees.push_back(ms);
             if (surPause) surPause();
         };
         c.ouvrir = [this](const QUrl& u) { ouverts.push_back(u); };
+        Form2->PaintBox1->installEventFilter(&peintures);
     }
     ~Banc() {
         crochetsFenetre() = {};
@@ -65,7 +92,10 @@ public:
         feu = false;
         QSignalSpy ouverte(Form2, &TForm2::ouvertureTerminee);
         Form2->show();
-        return ouverte.wait(5000) || ouverte.count() == 1;
+        if (!ouverte.wait(5000) && ouverte.count() != 1) return false;
+        // Keys go to the active window, as on a desktop.
+        Form2->activateWindow();
+        return QTest::qWaitForWindowActive(Form2);
     }
 
     void presser(QPoint p, Qt::MouseButton bouton = Qt::LeftButton) {
@@ -75,8 +105,15 @@ public:
         presser(centreTrou(ligne, colonne), bouton);
     }
 
+    // Keys as a person types them, in the active board window.
+    void touche(int touche, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QTest::keyClick(Form2->windowHandle(), static_cast<Qt::Key>(touche), m);
+    }
+
     std::vector<std::string> messages;
     int pauses = 0;
+    std::vector<int> durees; // of each pause, in milliseconds
+    Peintures peintures;
     std::vector<QUrl> ouverts;
     std::function<void(const std::string&)> surMessage; // runs after a message is recorded
     std::function<void()> surPause;                     // runs at each pause of a shown move

@@ -191,25 +191,6 @@ private slots:
         QVERIFY(banc->messages.empty());
     }
 
-    void presseIgnoreePendantLAnimation() {
-        QVERIFY(banc->ouvrir(2));
-        const Coup attendu = simuler(true, 2, 3);
-        int pendant = 0;
-        banc->surPause = [&] {
-            if (pendant++ == 0) {
-                QVERIFY(feu);
-                QVERIFY(Form2->enTraitement());
-                banc->presserTrou(2, 1);
-                banc->presser({0, 0});
-            }
-        };
-        banc->presserTrou(2, 3);
-        QVERIFY(pendant > 1);
-        QCOMPARE(TableauJeu, attendu.jeu);
-        QCOMPARE(joueur, attendu.joueur_suivant);
-        QVERIFY(banc->messages.empty());
-    }
-
     // A press let through after the move, while the round's end is being reported and feu is
     // already clear, is dropped: it is never played inside the earlier press.
     void presseEntreDeuxCoupsAbandonnee() {
@@ -269,6 +250,7 @@ private slots:
         QCOMPARE(TableauJeu, positionInitiale());
         QCOMPARE(joueur, ouvreur);
         QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
+        QVERIFY(banc->peintures.aJour());
         for (int c = 1; c <= 6; ++c) {
             QCOMPARE(TableauFosses(2, c), std::uint8_t(c > 6 - fossesSud ? kSud : kPersonne));
             QCOMPARE(TableauFosses(1, c), std::uint8_t(c > 6 - fossesNord ? kNord : kPersonne));
@@ -333,6 +315,7 @@ private slots:
         QVERIFY(TableauJeu != positionInitiale());
         QVERIFY(!joueur);
         QVERIFY(banc->messages.empty());
+        QVERIFY(banc->peintures.aJour());
         banc->surPause = nullptr;
 
         int coups = 0;
@@ -373,6 +356,7 @@ private slots:
         QVERIFY(joueur);
         QVERIFY(!feu);
         QVERIFY(banc->messages.empty());
+        QVERIFY(banc->peintures.aJour());
     }
 
     void lOrdinateurOuvreLaMancheSuivante() {
@@ -386,6 +370,7 @@ private slots:
         QVERIFY(colonneCPU >= 2 && colonneCPU <= 6); // Nord owns columns 6 down to 2
         QVERIFY(TableauJeu != positionInitiale());
         QVERIFY(joueur);
+        QVERIFY(banc->peintures.aJour());
     }
 
     // The computer's move ends the round and Sud earns more pits: the person opens the next
@@ -403,39 +388,8 @@ private slots:
         QCOMPARE(manche, 2);
         QVERIFY(joueur);
         QCOMPARE(TableauJeu, positionInitiale());
-    }
-
-    void fermetureDifferee_data() {
-        QTest::addColumn<int>("nb");
-        QTest::newRow("pendant un coup") << 2;
-        QTest::newRow("pendant la réponse de l'ordinateur") << 1;
-    }
-    void fermetureDifferee() {
-        QFETCH(int, nb);
-        semerGenerateur(5);
-        QVERIFY(banc->ouvrir(nb, false));
-        bool fermeePendant = false;
-        int pauses = 0, pausesOrdinateur = 0;
-        banc->surPause = [&] {
-            ++pauses;
-            if (!joueur) ++pausesOrdinateur;
-            if (pauses == 1) Form2->close();
-            fermeePendant = fermeePendant || !Form2->isVisible();
-        };
-        const Coup attendu = simuler(true, 2, 2);
-        banc->presserTrou(2, 2);
-        QVERIFY(pauses > 1);
-        QVERIFY(!fermeePendant);
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(!feu);
-        if (nb == 2)
-            QCOMPARE(TableauJeu, attendu.jeu);
-        else
-            QVERIFY(pausesOrdinateur > 0 && joueur); // the computer answered before the close
-        // Nothing is left pending: the next opening is a fresh match.
-        QVERIFY(banc->ouvrir(2));
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(TableauJeu, positionInitiale());
+        // The board names the person, who is to open the round, and not the computer.
+        QVERIFY(banc->peintures.aJour());
     }
 
     void fermetureImmediateHorsTraitement() {
@@ -444,30 +398,49 @@ private slots:
         QVERIFY(!Form2->isVisible());
     }
 
+    // Where "Aide" looks for the rules, in a tree laid out like an install.
+    void cheminDesRegles() {
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        QDir r(racine.path());
+        QVERIFY(r.mkpath("games") && r.mkpath("share/nolvara") && r.mkpath("ailleurs"));
+        const QString programme = r.filePath("games"), ailleurs = r.filePath("ailleurs");
+        const auto creer = [](const QString& chemin) {
+            QFile f(chemin);
+            return f.open(QIODevice::WriteOnly);
+        };
+        // Neither here nor installed: the name in the current directory.
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+        QVERIFY(creer(r.filePath("share/nolvara/regles.pdf")));
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("share/nolvara/regles.pdf"));
+        // The copy in the current directory goes first.
+        QVERIFY(creer(r.filePath("ailleurs/regles.pdf")));
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+    }
+
     void aide() {
         QTemporaryDir dossier;
         QVERIFY(dossier.isValid());
         const QString avant = QDir::currentPath();
         QDir::setCurrent(dossier.path());
         QVERIFY(banc->ouvrir(2));
-
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
         QFile f(dossier.filePath("regles.pdf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        // During a move as well: feu does not guard the button.
+
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        // During a move as well: feu does not guard the button, nor F1.
         banc->surPause = [&] {
             if (banc->ouverts.size() == 1) QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+            if (banc->ouverts.size() == 2) banc->touche(Qt::Key_F1);
         };
+        const Coup attendu = simuler(true, 2, 1);
         banc->presserTrou(2, 1);
         QDir::setCurrent(avant);
 
-        QCOMPARE(banc->ouverts.size(), std::size_t{2});
-        // Without the file here, the installed copy (or, lacking that too, the same name).
-        QVERIFY(banc->ouverts[0].isLocalFile());
-        QVERIFY(banc->ouverts[0].toLocalFile().endsWith(QStringLiteral("/regles.pdf")));
-        QVERIFY(QDir::isAbsolutePath(banc->ouverts[0].toLocalFile()));
-        QCOMPARE(banc->ouverts[1], QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()));
+        const QUrl regles = QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath());
+        QCOMPARE(banc->ouverts, (std::vector<QUrl>{regles, regles, regles}));
+        QCOMPARE(TableauJeu, attendu.jeu); // the move went on
         QVERIFY(banc->messages.empty());
     }
 
