@@ -37,6 +37,8 @@ public:
 
     // Index of the selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;
+    // 1, unless the window had to shrink to fit its screen.
+    double facteur() const { return ajustement_.facteur(); }
 
 public slots:
     void TrackBar1Change();

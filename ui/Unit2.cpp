@@ -141,7 +141,8 @@ void TForm2::creerRaccourcis() {
     };
     for (int c = 1; c <= kColonnes; ++c) {
         raccourci(QKeySequence(Qt::Key_0 + c), [this, c] { jouerColonne(c); });
-        raccourci(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + c)), [this, c] { jouerColonne(c); });
+        raccourci(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + c)),
+                  [this, c] { jouerColonne(c); });
     }
     raccourci(QKeySequence(Qt::Key_Left), [this] { deplacerSelection(-1); });
     raccourci(QKeySequence(Qt::Key_Right), [this] { deplacerSelection(1); });

@@ -10,12 +10,20 @@
 namespace nolvara {
 
 double facteurPourEcran(QSize client, QMargins cadre, QRect zone) {
-    const double largeur = zone.width() - cadre.left() - cadre.right();
-    const double hauteur = zone.height() - cadre.top() - cadre.bottom();
+    const int largeur = zone.width() - cadre.left() - cadre.right();
+    const int hauteur = zone.height() - cadre.top() - cadre.bottom();
     if (client.isEmpty() || largeur <= 0 || hauteur <= 0) return 1.0;
-    const double f = std::min({1.0, largeur / client.width(), hauteur / client.height()});
-    // Rounded down to a thousandth, so that the rounded sizes still fit.
-    return std::max(0.1, std::floor(f * 1000) / 1000);
+    const auto tient = [&](int milliemes) {
+        const double f = milliemes / 1000.0;
+        return aLEchelle(client.width(), f) <= largeur && aLEchelle(client.height(), f) <= hauteur;
+    };
+    // The largest thousandth at which the rounded sizes fit.
+    int m =
+        static_cast<int>(std::min(1000.0, 1000.0 * std::min(double(largeur) / client.width(),
+                                                            double(hauteur) / client.height())));
+    while (m < 1000 && tient(m + 1)) ++m;
+    while (m > 100 && !tient(m)) --m;
+    return m / 1000.0;
 }
 
 int aLEchelle(int v, double f) {
@@ -78,7 +86,8 @@ bool AjustementEcran::ajuster() {
     // Before the window system has framed the window, the frame of the window it belongs to
     // stands in for its own.
     QMargins cadre = cadreDe(fenetre_);
-    if (cadre.isNull() && fenetre_.parentWidget()) cadre = cadreDe(*fenetre_.parentWidget()->window());
+    if (cadre.isNull() && fenetre_.parentWidget())
+        cadre = cadreDe(*fenetre_.parentWidget()->window());
     const double f = facteurPourEcran(taille_, cadre, ecran->availableGeometry());
     const bool change = f != facteur_;
     if (change) {

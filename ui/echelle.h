@@ -16,7 +16,8 @@ class QWidget;
 
 namespace nolvara {
 
-// The factor, at most 1, by which a client area of size client with a frame of cadre fits zone.
+// The largest factor, at most 1 and to a thousandth, at which a client area of size client with
+// a frame of cadre fits zone.
 double facteurPourEcran(QSize client, QMargins cadre, QRect zone);
 
 // A logical value at factor f: edges are scaled, so that neighbours stay neighbours.
@@ -43,8 +44,8 @@ public:
 private:
     struct Place {
         QWidget* w;
-        QRect r;         // for placer
-        bool auTexte;    // placerAuTexte: r holds the point and the minimum height
+        QRect r;      // for placer
+        bool auTexte; // placerAuTexte: r holds the point and the minimum height
     };
     struct Fonte {
         QWidget* w;

@@ -178,8 +178,8 @@ private slots:
         bool suivant = joueur, bon = false;
         std::int32_t gagne = 0;
         const int c = premierCoup();
-        const T_TableauJeu attendu = jouerMuet(TableauFosses, joueur, TableauJeu, c, ligneDe(joueur),
-                                               suivant, bon, gagne, true);
+        const T_TableauJeu attendu = jouerMuet(TableauFosses, joueur, TableauJeu, c,
+                                               ligneDe(joueur), suivant, bon, gagne, true);
         banc->presserTrou(ligneDe(joueur), c);
         QVERIFY(vu);
         QCOMPARE(TableauJeu, attendu);

@@ -46,8 +46,8 @@ private slots:
                                 << "Conseil : trou 1 (avance attendue : -8 graines, profondeur 2)";
         QTest::newRow("égalité") << 6 << 0 << 1
                                  << "Conseil : trou 6 (avance attendue : 0 graine, profondeur 1)";
-        QTest::newRow("une graine") << 2 << 1 << 10
-                                    << "Conseil : trou 2 (avance attendue : +1 graine, profondeur 10)";
+        QTest::newRow("une graine")
+            << 2 << 1 << 10 << "Conseil : trou 2 (avance attendue : +1 graine, profondeur 10)";
         QTest::newRow("manche gagnée")
             << 4 << int(kGain) << 5 << "Conseil : trou 4 (manche gagnée, profondeur 5)";
         QTest::newRow("manche perdue")
@@ -117,8 +117,7 @@ private slots:
             const Trou t{static_cast<std::int8_t>(ligneDe(sud)),
                          static_cast<std::int8_t>(attendu.colonne)};
             QCOMPARE(Form2->trouConseille(), t);
-            QCOMPARE(Form2->ligneConseil->text(),
-                     QString::fromStdString(texteConseil(attendu, 5)));
+            QCOMPARE(Form2->ligneConseil->text(), QString::fromStdString(texteConseil(attendu, 5)));
             const QImage img = Form2->PaintBox1->grab().toImage();
             for (int l = 1; l <= 2; ++l)
                 for (int c = 1; c <= 6; ++c)

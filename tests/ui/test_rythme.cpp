@@ -234,8 +234,8 @@ private slots:
         using L = QList<int>;
         QTest::newRow("3 pour Sud") << true << L{Qt::Key_3} << 0 << 0 << "" << 3;
         QTest::newRow("5 pour Nord") << false << L{Qt::Key_5} << 0 << 0 << "" << 5;
-        QTest::newRow("pavé numérique") << true << L{int(Qt::KeypadModifier) | Qt::Key_4} << 0 << 0
-                                        << "" << 4;
+        QTest::newRow("pavé numérique")
+            << true << L{int(Qt::KeypadModifier) | Qt::Key_4} << 0 << 0 << "" << 4;
         QTest::newRow("trou vide") << true << L{Qt::Key_2} << 2 << 0 << kMsgTrouVide << 0;
         QTest::newRow("trou de personne") << false << L{Qt::Key_1} << 0 << 1 << kMsgPasAVous << 0;
         QTest::newRow("droite, droite, Entrée")
@@ -265,8 +265,7 @@ private slots:
         const T_TableauJeu avant = TableauJeu;
         bool suivant = false;
         std::int32_t gagne = 0;
-        const T_TableauJeu attendu =
-            colonne ? simuler(avant, sud, colonne, suivant, gagne) : avant;
+        const T_TableauJeu attendu = colonne ? simuler(avant, sud, colonne, suivant, gagne) : avant;
         Form2->Button1->setFocus();
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Button1));
 
@@ -274,8 +273,9 @@ private slots:
             banc->touche(t & ~Qt::KeyboardModifierMask,
                          Qt::KeyboardModifiers(t & Qt::KeyboardModifierMask));
 
-        QCOMPARE(banc->messages, message.isEmpty() ? std::vector<std::string>{}
-                                                   : std::vector<std::string>{message.toStdString()});
+        QCOMPARE(banc->messages, message.isEmpty()
+                                     ? std::vector<std::string>{}
+                                     : std::vector<std::string>{message.toStdString()});
         QCOMPARE(TableauJeu, attendu);
         QCOMPARE(joueur, colonne ? suivant : sud);
         QVERIFY(banc->ouverts.empty()); // nothing clicked "Aide"
@@ -331,7 +331,8 @@ private slots:
             for (int c = 1; c <= 6; ++c)
                 QCOMPARE(anneauDernierCoup(img, l, c), l == dernier.ligne && c == dernier.colonne);
         // Inside the ring, the pit keeps its fill: red for Nord, aqua for the computer's move.
-        const QColor fond = img.pixelColor(centreTrou(dernier.ligne, dernier.colonne) + QPoint(0, 35));
+        const QColor fond =
+            img.pixelColor(centreTrou(dernier.ligne, dernier.colonne) + QPoint(0, 35));
         QCOMPARE(fond, nb == 1 ? QColor(0, 255, 255) : QColor(255, 255, 0));
         QCOMPARE(img.pixelColor(centreTrou(2, 4) + QPoint(70, 0)), marron);
     }
