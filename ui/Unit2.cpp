@@ -218,6 +218,8 @@ void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
 T_TableauJeu TForm2::jouerMontre(bool camp, std::int32_t colonne, std::int32_t ligne,
                                  bool& joueur_suivant, bool& bon, std::int32_t& gagne_) {
     effacerConseil();
+    // The keyboard's ring starts afresh for the next mover, on a pit it may play.
+    colonneSelection_ = 0;
     dernierCoup_ = {static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)};
     fenetre_.commencerCoup();
     const T_TableauJeu r =
