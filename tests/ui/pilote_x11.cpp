@@ -10,7 +10,9 @@
 // With --captures DIR it saves reglages.png, plateau.png and conseil.png into DIR, and
 // ecran-WxH.png, the whole screen with the board window on it.
 //
-//   pilote_x11 [--gestionnaire WM] [--captures DIR] PROGRAMME
+// With --manche N (0 "Lente" to 3 "Instantanée", the default), the round is played at that speed.
+//
+//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] PROGRAMME
 
 #include <QImage>
 #include <QString>
@@ -257,11 +259,12 @@ Plateau ouvrirPartie(const Fenetre& reglages, double er) {
     return p;
 }
 
-// The speed chosen in the settings window's list: its first item or its last.
-void choisirVitesse(const Fenetre& reglages, double er, bool instantanee) {
+// The speed chosen in the settings window's list, by its place: 0 "Lente" to 3 "Instantanée".
+void choisirVitesse(const Fenetre& reglages, double er, int vitesse) {
     cliquer(reglages, (40 + 76) * er, (294 + 12) * er);
     std::this_thread::sleep_for(300ms);
-    touche(instantanee ? XK_End : XK_Home);
+    touche(XK_Home);
+    for (int i = 0; i < vitesse; ++i) touche(XK_Down);
     touche(XK_Return);
     std::this_thread::sleep_for(300ms);
 }
@@ -277,9 +280,12 @@ int main(int argc, char* argv[]) {
     std::string dossierCaptures;
     const char* wm = nullptr;
     const char* chemin = nullptr;
+    int vitesseManche = 3;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--captures") == 0 && i + 1 < argc)
             dossierCaptures = argv[++i];
+        else if (std::strcmp(argv[i], "--manche") == 0 && i + 1 < argc)
+            vitesseManche = std::atoi(argv[++i]) % 4;
         else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
             wm = argv[++i];
         else if (!chemin)
@@ -289,7 +295,7 @@ int main(int argc, char* argv[]) {
     }
     if (!chemin) {
         std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
-                             "PROGRAMME\n");
+                             "[--manche N] PROGRAMME\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -361,7 +367,7 @@ int main(int argc, char* argv[]) {
 
     // Second match, at "Instantanée", played from the keyboard: a move and its undo and redo,
     // then a whole round.
-    choisirVitesse(reglages, er, true);
+    choisirVitesse(reglages, er, 3);
     p = ouvrirPartie(reglages, er);
     std::this_thread::sleep_for(300ms);
     const QImage ouverture = p.dessin();
@@ -381,11 +387,18 @@ int main(int argc, char* argv[]) {
     }
 
     // Right shows the ring on the first pit the side to move may play; Return plays it. The
-    // round ends with its message box.
+    // round ends with its message box. With --manche, at the speed of that place in the list
+    // (keys that come during a move are dropped: they are sent again).
+    if (vitesseManche != 3) {
+        fermerPlateau(p);
+        choisirVitesse(reglages, er, vitesseManche);
+        p = ouvrirPartie(reglages, er);
+    }
     const auto debutManche = Horloge::now();
     int coups = 0;
     while (!trouver(Sorte::Boite)) {
-        if (Horloge::now() - debutManche > 60s) echec("la manche n'a pas fini en une minute");
+        if (Horloge::now() - debutManche > (vitesseManche == 3 ? 60s : 1200s))
+            echec("la manche n'a pas fini à temps");
         touche(XK_Right);
         touche(XK_Return);
         ++coups;
@@ -393,15 +406,15 @@ int main(int argc, char* argv[]) {
     }
     const auto manche =
         std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debutManche).count();
-    std::printf("une manche à deux au clavier, « Instantanée » : %lld ms, %d fois Droite et "
-                "Entrée\n",
-                static_cast<long long>(manche), coups);
+    std::printf("une manche à deux au clavier, vitesse %d de la liste : %lld ms, %d fois Droite "
+                "et Entrée\n",
+                vitesseManche, static_cast<long long>(manche), coups);
     const Fenetre boite = *trouver(Sorte::Boite);
     surLEcran(boite, "la boîte de fin de manche");
     touche(XK_Return);
     attendre([&] { return !trouver(Sorte::Boite); }, "la fermeture de la boîte");
     fermerPlateau(p);
-    choisirVitesse(reglages, er, false);
+    choisirVitesse(reglages, er, 0);
 
     demanderFermeture(reglages);
     int statut = 0;
