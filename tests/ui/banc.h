@@ -24,6 +24,35 @@ inline QPoint centreTrou(int ligne, int colonne) {
     return {140 * colonne + 140, 140 * ligne + 90};
 }
 
+// Sets the pits of TableauJeu, row 1 then row 2, and its stores.
+inline void poser(const int rang1[6], const int rang2[6], int sud, int nord) {
+    for (int c = 1; c <= 6; ++c) {
+        TableauJeu.Tableau(1, c) = rang1[c - 1];
+        TableauJeu.Tableau(2, c) = rang2[c - 1];
+    }
+    TableauJeu.score_sud = sud;
+    TableauJeu.score_nord = nord;
+}
+
+// Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
+// capture leaves eight seeds: the round ends.
+inline constexpr int kRang1Fin[6] = {4, 4, 0, 0, 0, 3};
+inline constexpr int kRang2Fin[6] = {0, 0, 0, 0, 0, 1};
+
+// Sud's move from row 2, column 6 leaves Nord a single move, from column 2, which captures and
+// leaves eight seeds: the computer's move ends the round, 32 to 16 for Sud.
+inline void poserFinParNord() {
+    for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
+    const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
+    poser(rang1, rang2, 24, 12);
+}
+
+// The first pit that the side to move may play.
+inline int premierCoup() {
+    const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
+    return cp.nb_coups ? cp.coups[0] : 0;
+}
+
 // What a paint of the board drew: the state it read.
 struct Peinture {
     T_TableauJeu jeu;
@@ -70,6 +99,7 @@ public:
         Form2->PaintBox1->installEventFilter(&peintures);
     }
     ~Banc() {
+        if (Form2->isVisible()) Form2->close();
         crochetsFenetre() = {};
         Form2 = nullptr;
         Form1 = nullptr;

@@ -18,24 +18,6 @@ Instant maintenant() {
     return {globales, Form2->dernierCoup()};
 }
 
-// Sud's seed in row 2, column 6 makes row 1, column 6 reach four: eight seeds are left and the
-// round ends.
-void poserFinDeManche(int sud, int nord) {
-    const int r1[6] = {4, 4, 0, 0, 0, 3}, r2[6] = {0, 0, 0, 0, 0, 1};
-    for (int c = 1; c <= 6; ++c) {
-        TableauJeu.Tableau(1, c) = r1[c - 1];
-        TableauJeu.Tableau(2, c) = r2[c - 1];
-    }
-    TableauJeu.score_sud = sud;
-    TableauJeu.score_nord = nord;
-}
-
-// The first pit the side to move may play.
-int premierCoup() {
-    const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
-    return cp.nb_coups ? cp.coups[0] : 0;
-}
-
 } // namespace
 
 class TestAnnuler : public QObject {
@@ -56,10 +38,7 @@ class TestAnnuler : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     // Undo and redo walk the moments at which a person was to move; the buttons, the keys and
     // the states are checked at each step. Steps: a move (m), undo by button (a) or by Ctrl+Z
@@ -127,19 +106,10 @@ private slots:
         semerGenerateur(4);
         QVERIFY(banc->ouvrir(nb, false));
         joueurQuiCommence = false;
-        if (nb == 1) {
-            // The person's move leaves Nord a single move, which ends the round.
-            for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
-            const int r1[6] = {3, 1, 0, 0, 0, 0}, r2[6] = {0, 3, 3, 1, 0, 1};
-            for (int c = 1; c <= 6; ++c) {
-                TableauJeu.Tableau(1, c) = r1[c - 1];
-                TableauJeu.Tableau(2, c) = r2[c - 1];
-            }
-            TableauJeu.score_sud = 24;
-            TableauJeu.score_nord = 12;
-        } else {
-            poserFinDeManche(20, 16);
-        }
+        if (nb == 1)
+            poserFinParNord();
+        else
+            poser(kRang1Fin, kRang2Fin, 20, 16);
         banc->presserTrou(2, 1); // refused: nothing to take back
         banc->messages.clear();
         const Instant avant = maintenant();

@@ -30,10 +30,7 @@ class TestConseil : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     void texte_data() {
         QTest::addColumn<int>("colonne");

@@ -47,10 +47,7 @@ class TestEchelle : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     void fenetreDesReglages() {
         Form1->show();

@@ -33,21 +33,6 @@ Coup simuler(bool j, int ligne, int colonne) {
     return c;
 }
 
-void poser(const int rang1[6], const int rang2[6], int sud, int nord) {
-    for (int c = 1; c <= 6; ++c) {
-        TableauJeu.Tableau(1, c) = rang1[c - 1];
-        TableauJeu.Tableau(2, c) = rang2[c - 1];
-    }
-    TableauJeu.score_sud = sud;
-    TableauJeu.score_nord = nord;
-}
-
-// The first pit that the side to move may play.
-int premierCoup() {
-    const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
-    return cp.nb_coups ? cp.coups[0] : 0;
-}
-
 bool finDePartie(const std::string& m) {
     return m.find("par élimination ! ") != std::string::npos ||
            m.find("par domination ! ") != std::string::npos;
@@ -55,11 +40,6 @@ bool finDePartie(const std::string& m) {
 bool refus(const std::string& m) {
     return m == kMsgPasUnTrou || m == kMsgTrouVide || m == kMsgPasAVous;
 }
-
-// Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
-// capture leaves eight seeds: the round ends.
-const int kRang1Fin[6] = {4, 4, 0, 0, 0, 3};
-const int kRang2Fin[6] = {0, 0, 0, 0, 0, 1};
 
 } // namespace
 
@@ -70,10 +50,7 @@ class TestJeu : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     void ouverture() {
         TableauFosses = T_Fosses{};
@@ -378,10 +355,8 @@ private slots:
     void apresLaMancheFinieParLOrdinateur() {
         semerGenerateur(4);
         QVERIFY(banc->ouvrir(1, false));
-        for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
-        const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
-        poser(rang1, rang2, 24, 12);
-        banc->presserTrou(2, 6); // then Nord's only move captures and leaves eight seeds
+        poserFinParNord();
+        banc->presserTrou(2, 6);
         QCOMPARE(banc->messages,
                  std::vector<std::string>{"Joueur 1 a gagné la manche : 32 contre : 16"});
         QCOMPARE(colonneCPU, 2);

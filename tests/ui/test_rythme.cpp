@@ -61,10 +61,7 @@ class TestRythme : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     void vitesses_data() {
         QTest::addColumn<int>("vitesse");
@@ -167,14 +164,7 @@ private slots:
         QVERIFY(banc->ouvrir(nb, false));
         int colonne = 2;
         if (finDeManche) {
-            // Sud's seed makes row 1, column 6 reach four: eight seeds are left, the round ends.
-            const int r1[6] = {4, 4, 0, 0, 0, 3}, r2[6] = {0, 0, 0, 0, 0, 1};
-            for (int c = 1; c <= 6; ++c) {
-                TableauJeu.Tableau(1, c) = r1[c - 1];
-                TableauJeu.Tableau(2, c) = r2[c - 1];
-            }
-            TableauJeu.score_sud = 20;
-            TableauJeu.score_nord = 16;
+            poser(kRang1Fin, kRang2Fin, 20, 16);
             colonne = 6;
         }
         bool suivant = false;
