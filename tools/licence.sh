@@ -6,10 +6,10 @@
 # comment syntax of its kind, after a first line that must stay first (#!, <?xml, a groff coding
 # line). Files that .reuse/dep5 covers are left alone: they cannot hold a comment. Running it again
 # changes nothing. Afterwards `reuse lint` says whether the whole tree is covered.
-#   tools/licence.sh [--verifier]     --verifier lists the files that lack the lines, changes nothing
+#   tools/licence.sh [--verifier] [TREE]
+#     --verifier   list the files that lack the lines, change nothing
+#     TREE         a git work tree (default: this project's)
 set -euo pipefail
-racine="$(cd "$(dirname "$0")/.." && pwd)"
-cd "$racine"
 
 # REUSE-IgnoreStart
 titulaire="2026 Équipe Nolvara <nolvara@example.org>"
@@ -19,11 +19,10 @@ marque='SPDX-License-Identifier:'
 # REUSE-IgnoreEnd
 
 verifier=0
-case "${1:-}" in
-  "") ;;
-  --verifier) verifier=1 ;;
-  *) echo "usage: tools/licence.sh [--verifier]" >&2; exit 2 ;;
-esac
+if [ "${1:-}" = --verifier ]; then verifier=1; shift; fi
+[ $# -le 1 ] && [[ "${1:-}" != -* ]] || { echo "usage: tools/licence.sh [--verifier] [TREE]" >&2; exit 2; }
+racine="${1:-$(dirname "$0")/..}"
+cd "$racine"
 
 # The Files patterns of .reuse/dep5, continuation lines included; "*" matches "/" as well there, as
 # it does in a [[ == ]] pattern.

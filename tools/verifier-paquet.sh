@@ -72,7 +72,17 @@ if [ "$statut" -ne 0 ] || grep -qE '^[EW]: ' "$journal"; then
   montrer "lintian (status $statut)" "$journal"; exit 1
 fi
 echo "lintian : ni erreur ni avertissement"
-if ! reuse --root "$racine" lint >"$journal" 2>&1; then
+# reuse lint on the files git tracks, as a fresh clone has them: scratch files lying in a working
+# tree do not count.
+sources="$racine"
+if git -C "$racine" rev-parse --show-toplevel >/dev/null 2>&1; then
+  sources="$travail/sources"
+  mkdir -p "$sources"
+  (cd "$racine" && git ls-files -z | tar --null --ignore-failed-read -T - -cf - 2>/dev/null) |
+    tar -xf - -C "$sources"
+fi
+if ! reuse --root "$sources" lint >"$journal" 2>&1; then
+  sed -i "s|$sources/||" "$journal"
   montrer "reuse lint" "$journal"; exit 1
 fi
 echo "reuse lint : conforme"
