@@ -24,11 +24,15 @@ montrer() { echo "--- $1 ---"; tail -n 60 "$2"; }
 
 [ -f "$dossier/CPackConfig.cmake" ] ||
   { echo "$dossier is not a configured build tree (no CPackConfig.cmake): build it first"; exit 1; }
-# A tree whose sources changed since its build would be packed stale.
-if grep -q '^CMAKE_GENERATOR:INTERNAL=Ninja$' "$dossier/CMakeCache.txt"; then
-  ninja -C "$dossier" -n 2>/dev/null | grep -q '^ninja: no work to do' ||
-    { echo "$dossier is not up to date: cmake --build $dossier first"; exit 1; }
-fi
+# A tree whose sources changed since its build would be packed stale with Ninja, and rebuilt by
+# cpack's preinstall step with Makefiles: either way, refuse it. The dry runs change nothing.
+a_jour=1
+case "$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dossier/CMakeCache.txt")" in
+  Ninja) ninja -C "$dossier" -n 2>/dev/null | grep -q '^ninja: no work to do' || a_jour=0 ;;
+  "Unix Makefiles")
+    ! make -C "$dossier" -n all 2>/dev/null | grep -qE '"(Building|Linking|Generating) ' || a_jour=0 ;;
+esac
+[ "$a_jour" -eq 1 ] || { echo "$dossier is not up to date: cmake --build $dossier first"; exit 1; }
 
 travail=$(mktemp -d)
 purger() {
