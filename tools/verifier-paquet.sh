@@ -28,9 +28,12 @@ montrer() { echo "--- $1 ---"; tail -n 60 "$2"; }
 # cpack's preinstall step with Makefiles: either way, refuse it. The dry runs change nothing.
 a_jour=1
 case "$(sed -n 's/^CMAKE_GENERATOR:INTERNAL=//p' "$dossier/CMakeCache.txt")" in
-  Ninja) ninja -C "$dossier" -n 2>/dev/null | grep -q '^ninja: no work to do' || a_jour=0 ;;
+  Ninja)
+    essai=$(ninja -C "$dossier" -n 2>&1 || true)
+    grep -q '^ninja: no work to do' <<<"$essai" || a_jour=0 ;;
   "Unix Makefiles")
-    ! make -C "$dossier" -n all 2>/dev/null | grep -qE '"(Building|Linking|Generating) ' || a_jour=0 ;;
+    essai=$(make -C "$dossier" -n all 2>&1 || true)
+    ! grep -qE '"(Building|Linking|Generating) ' <<<"$essai" || a_jour=0 ;;
 esac
 [ "$a_jour" -eq 1 ] || { echo "$dossier is not up to date: cmake --build $dossier first"; exit 1; }
 
