@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <vector>
 
@@ -178,8 +179,8 @@ void AlphaBetaSimple(benchmark::State& state) {
 }
 BENCHMARK(AlphaBetaSimple)->Arg(10)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The literal search (trial-move listing, no pruning) beside the engine at depth 8, on the two
-// openings and early positions where the trees are largest.
+// The literal search (trial-move listing, no pruning) beside the engine at depths 4 and 8, on the
+// two openings and early positions where the trees are largest; any difference is an error.
 void LitteralContreMoteur(benchmark::State& state) {
     const auto& positions = positionsCPU();
     const int prof = static_cast<int>(state.range(0));
@@ -205,9 +206,39 @@ void LitteralContreMoteur(benchmark::State& state) {
     state.counters["moteur_ms"] = moteur / 6 / static_cast<double>(state.iterations());
     state.counters["rapport"] = litteral / moteur;
 }
-BENCHMARK(LitteralContreMoteur)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LitteralContreMoteur)->Arg(4)->Arg(8)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The reporter chosen by the command line, counting the benchmarks that stopped with an error.
+class RapporteurErreurs final : public benchmark::BenchmarkReporter {
+public:
+    int erreurs = 0;
+
+    bool ReportContext(const Context& contexte) override {
+        return affichage_->ReportContext(contexte);
+    }
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) erreurs += r.error_occurred ? 1 : 0;
+        affichage_->ReportRuns(runs);
+    }
+    void Finalize() override { affichage_->Finalize(); }
+
+private:
+    benchmark::BenchmarkReporter* affichage_ = benchmark::CreateDefaultDisplayReporter();
+};
 
 } // namespace
 } // namespace nolvara
 
-BENCHMARK_MAIN();
+// As BENCHMARK_MAIN, but a benchmark that skips with an error fails the run.
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    nolvara::RapporteurErreurs rapporteur;
+    benchmark::RunSpecifiedBenchmarks(&rapporteur);
+    benchmark::Shutdown();
+    if (rapporteur.erreurs > 0) {
+        std::fprintf(stderr, "nolvara-bench : %d mesure(s) en erreur\n", rapporteur.erreurs);
+        return 1;
+    }
+    return 0;
+}

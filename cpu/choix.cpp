@@ -3,8 +3,8 @@
 #include "game/globals.h"
 #include "game/jouer.h"
 
+#include <algorithm>
 #include <chrono>
-#include <cmath>
 
 namespace nolvara {
 
@@ -23,10 +23,18 @@ void semerGenerateur(std::uint32_t graine) {
     generateur().seed(graine);
 }
 
-long double seuilDifficulte(std::int32_t difficulte) {
-    // Extended precision on purpose: 9 and 36 land one unit above 30 and 60, and so pick the
-    // best list for 31 and 61 draws of 100.
-    return std::sqrt(static_cast<long double>(difficulte) / 100.0L) * 100.0L;
+std::int32_t seuilDifficulte(std::int32_t difficulte) {
+    // A draw r picks the best list when r < sqrt(difficulte / 100) * 100 = 10 sqrt(difficulte),
+    // that is when r * r < 100 * difficulte: the smallest n with n * n >= 100 * difficulte draws
+    // pick it. The odds are those of that threshold computed in extended precision (a 64-bit
+    // significand): where 100 * difficulte is a square it lands exactly on n, except for 9 and
+    // 36, where it lands one unit in the last place above 30 and 60, so that their draws 30 and
+    // 60 pick the best list too (31 and 61 of 100).
+    const std::int32_t d = std::clamp(difficulte, 0, 100);
+    std::int32_t n = 0;
+    while (n * n < 100 * d) ++n;
+    if (n * n == 100 * d && (d == 9 || d == 36)) ++n;
+    return n;
 }
 
 std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std::mt19937& rng) {
@@ -45,7 +53,7 @@ std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std
     for (int i = 0; i < n; ++i)
         if (v.valeurs[i] == max2) meilleursCoups2[nb_meilleursCoups2++] = v.coups.coups[i];
 
-    const long double t = seuilDifficulte(difficulte);
+    const std::int32_t t = seuilDifficulte(difficulte);
     const int r = std::uniform_int_distribution<int>(0, 99)(rng);
     const bool choixMeilleurCoup = r < t;
     if (choixMeilleurCoup || nb_meilleursCoups2 == 0)

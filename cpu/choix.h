@@ -12,9 +12,9 @@ std::mt19937& generateur();
 void semerGenerateur();                     // from the high-resolution clock
 void semerGenerateur(std::uint32_t graine); // reproducible draws, for tests and tools
 
-// The threshold below which a draw in 0..99 picks the best list: sqrt(difficulte / 100) * 100
-// in extended precision.
-long double seuilDifficulte(std::int32_t difficulte);
+// How many of the draws 0..99 pick the best list at this difficulty (0 to 100): a draw r picks
+// it exactly when r < seuilDifficulte(difficulte). Integers only, the same on every platform.
+std::int32_t seuilDifficulte(std::int32_t difficulte);
 
 // Picks a column among the best or second-best values of v, drawing twice from rng.
 // Gives 0 when v has no candidate.

@@ -17,6 +17,16 @@ void updateLabelManche() {
     fenetre().texteLabel(texteManche());
 }
 
+IssuePartie issuePartie(const T_TableauJeu& jeu) {
+    const std::int32_t nbFossesSud = jeu.score_sud / kGrainesParTrou;
+    const std::int32_t nbFossesNord = jeu.score_nord / kGrainesParTrou;
+    if (nbFossesSud == 0) return IssuePartie::NordParElimination;
+    if (nbFossesNord == 0) return IssuePartie::SudParElimination;
+    if (nbFossesSud >= kFossesDomination) return IssuePartie::SudParDomination;
+    if (nbFossesNord >= kFossesDomination) return IssuePartie::NordParDomination;
+    return IssuePartie::Continue;
+}
+
 bool finPartie(std::int32_t gagne_, T_TableauJeu jeu) {
     const std::string sud = std::to_string(jeu.score_sud);
     const std::string nord = std::to_string(jeu.score_nord);
@@ -54,14 +64,22 @@ bool finPartie(std::int32_t gagne_, T_TableauJeu jeu) {
     updateLabelManche();
 
     const char* fin = nullptr;
-    if (nbFossesSud == 0)
+    switch (issuePartie(jeu)) {
+    case IssuePartie::Continue:
+        break;
+    case IssuePartie::NordParElimination:
         fin = "Nord a gagné par élimination ! ";
-    else if (nbFossesNord == 0)
+        break;
+    case IssuePartie::SudParElimination:
         fin = "Sud a gagné par élimination ! ";
-    else if (nbFossesSud >= kFossesDomination)
+        break;
+    case IssuePartie::SudParDomination:
         fin = "Sud a gagné par domination ! ";
-    else if (nbFossesNord >= kFossesDomination)
+        break;
+    case IssuePartie::NordParDomination:
         fin = "Nord a gagné par domination ! ";
+        break;
+    }
     if (fin) {
         fenetre().message(fin);
         fenetre().fermer();

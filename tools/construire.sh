@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into build/ (or $1 with extra CMake flags).
+# Installs what is missing, then configures and builds with a preset of CMakePresets.json:
+# normal (build/, the default), asan (build-asan/) or fuzz (build-fuzz/).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-dossier="${1:-$racine/build}"; shift || true
+preset="${1:-normal}"
 bash "$racine/tools/installer.sh"
-cmake -S "$racine" -B "$dossier" -G Ninja "$@" >/dev/null
-cmake --build "$dossier" -j"$(nproc)"
+cd "$racine"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

@@ -2,5 +2,5 @@
 # Sets up everything, builds, and starts the game from the build directory, where regles.pdf is.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
-bash "$racine/tools/construire.sh" "$racine/build"
+bash "$racine/tools/construire.sh" normal
 cd "$racine/build" && exec ./app/nolvara

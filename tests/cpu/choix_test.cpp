@@ -28,10 +28,10 @@ TEST(Difficulte, TableDesChances) {
         if (it != reperes.end()) {
             EXPECT_EQ(chance, it->second) << d;
         }
-        // Everywhere else: ceil(10 sqrt d), or one more where the threshold rounds up.
+        // Everywhere else: the draws below 10 sqrt d, that is ceil(10 sqrt d), on every platform.
+        // 9 and 36 alone get one more.
         const int plafond = static_cast<int>(std::ceil(10.0 * std::sqrt(double(d)) - 1e-9));
-        EXPECT_GE(chance, plafond) << d;
-        EXPECT_LE(chance, plafond + 1) << d;
+        EXPECT_EQ(chance, plafond + (d == 9 || d == 36 ? 1 : 0)) << d;
         EXPECT_GE(chance, avant) << d;
         avant = chance;
     }

@@ -119,6 +119,40 @@ TEST_F(Minimax, EgaleLeMinimaxLitteral) {
     RecordProperty("valeurs", std::to_string(compares));
 }
 
+// The same at the depths players choose most, 7 and 8, where the table and the windows prune the
+// most: the openings under full and reduced ownership, and positions of real play. Slow: the
+// literal search visits every node.
+class MinimaxProfond : public Minimax {};
+
+TEST_F(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
+    std::mt19937 rng(79);
+    std::vector<test::Situation> situations = {
+        {positionInitiale(), fossesInitiales(), true},
+        {positionInitiale(), fossesInitiales(), false},
+        {positionInitiale(), test::fossesPour(3, 5), true},
+    };
+    for (int coups : {6, 14}) situations.push_back(test::situationAleatoire(rng, coups));
+    for (std::size_t n = 0; n < situations.size(); ++n) {
+        const test::Situation& s = situations[n];
+        for (int prof : {7, 8}) {
+            TableauFosses = s.fosses;
+            TableauJeu = s.jeu;
+            joueurCPU = s.trait;
+            profondeur = prof;
+            const ValeursCandidats attendu = test::valeursLitterales();
+            const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, prof);
+            ASSERT_EQ(v.coups.nb_coups, attendu.coups.nb_coups);
+            ASSERT_GT(v.coups.nb_coups, 1) << "position " << n << ": a choice to make";
+            for (int i = 0; i < v.coups.nb_coups; ++i) {
+                EXPECT_EQ(v.coups.coups[i], attendu.coups.coups[i]);
+                EXPECT_EQ(v.valeurs[i], attendu.valeurs[i])
+                    << "depth " << prof << ", position " << n << ", column "
+                    << int(v.coups.coups[i]);
+            }
+        }
+    }
+}
+
 // The choice only needs the two best values exactly: the quicker search must give the same two
 // lists, so that the same draws pick the same column.
 TEST_F(Minimax, LeChoixNeDependQueDesDeuxMeilleuresValeurs) {

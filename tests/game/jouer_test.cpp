@@ -173,7 +173,8 @@ TEST_F(Jouer, PeuDeGrainesFinissentLaMancheAvecHuitPourSud) {
 }
 
 TEST_F(Jouer, LeCoupSansFinPerdLaManchePourSonAuteur) {
-    // Nord's move from (1,6) goes past 100 laps without a capture.
+    // Nord's move from (1,6) goes past 100 laps without a capture. The pits after 100, 101 and
+    // 102 laps all differ, so this case pins the limit itself: 100 laps play on, the 101st loses.
     TableauFosses(1, 1) = TableauFosses(1, 2) = kPersonne;
     const T_TableauJeu t = position({2, 0, 1, 0, 1, 3}, {1, 0, 1, 0, 2, 1}, 28, 8);
     const T_TableauJeu apres = position({0, 1, 0, 1, 2, 0}, {2, 1, 0, 2, 1, 2}, 28, 8);

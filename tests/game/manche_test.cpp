@@ -51,6 +51,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
         int fossesSud, fossesNord; // pits owned after, from column 6 down
         int roundsSud, roundsNord;
         bool commence, finie;
+        IssuePartie issue; // how the match stands, as a value
     };
     const Cas cas[] = {
         {"egalite 24 a 24",
@@ -63,7 +64,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          1,
          1,
          true,
-         false},
+         false,
+         IssuePartie::Continue},
         {"Sud 28 a 20, plafond de 6",
          1,
          28,
@@ -74,7 +76,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          2,
          1,
          true,
-         false},
+         false,
+         IssuePartie::Continue},
         {"Nord 32 a 16",
          2,
          16,
@@ -85,7 +88,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          1,
          2,
          false,
-         false},
+         false,
+         IssuePartie::Continue},
         {"domination de Sud",
          1,
          40,
@@ -96,7 +100,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          2,
          1,
          true,
-         true},
+         true,
+         IssuePartie::SudParDomination},
         {"elimination avant domination",
          1,
          48,
@@ -107,7 +112,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          2,
          1,
          true,
-         true},
+         true,
+         IssuePartie::SudParElimination},
         {"aucun trou des deux cotes",
          3,
          0,
@@ -119,7 +125,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          1,
          1,
          true,
-         true},
+         true,
+         IssuePartie::NordParElimination},
         {"domination de Nord",
          2,
          4,
@@ -130,7 +137,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          1,
          2,
          false,
-         true},
+         true,
+         IssuePartie::NordParDomination},
         // The lap limit can award the round against the seeds: the pits and the count follow
         // the seeds.
         {"issue contraire aux graines",
@@ -143,7 +151,8 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          2,
          1,
          true,
-         false},
+         false,
+         IssuePartie::Continue},
     };
     for (const Cas& c : cas) {
         SetUp();
@@ -159,6 +168,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
         EXPECT_EQ(manche, 4) << c.nom;
         EXPECT_EQ(f2.labels, std::vector<std::string>{texteManche()}) << c.nom;
         EXPECT_EQ(f2.fermetures, c.finie ? 1 : 0) << c.nom;
+        EXPECT_EQ(issuePartie(fin(c.sud, c.nord)), c.issue) << c.nom;
         if (c.finie) {
             EXPECT_EQ(TableauJeu, fin(c.sud, c.nord)) << c.nom << ": the final position stays";
             EXPECT_TRUE(f2.vues.empty()) << c.nom;

@@ -689,5 +689,27 @@ TEST(Aide, DecritChaqueRequeteEtSesChamps) {
         EXPECT_NE(a.find(mot), std::string::npos) << mot;
 }
 
+// The help quotes the bounds that the fields are checked against, the limits included.
+TEST(Aide, CiteLesBornesDeLaValidation) {
+    Limites l;
+    l.profondeurValeurs = 7;
+    l.profondeurMatch = 3;
+    l.manchesMax = 9;
+    l.coupsParMancheMax = 11;
+    const std::string a = aide(l);
+    for (const char* texte :
+         {"profondeur d (0 à 7)", "profondeur (0 à 3)", "après 9 manches", "après 11 coups",
+          "difficulté (0 à 100)", "(0 à 4294967295)", "de 0 à 48 graines", "de 0 à 56",
+          "de 0 à 1000000", "4 Mio", "16 niveaux", "10000 valeurs"})
+        EXPECT_NE(a.find(texte), std::string::npos) << texte;
+    EXPECT_EQ(a.find('@'), std::string::npos) << "a number left out of the text";
+    json v = position("valeurs", kOuverture, 0, 0);
+    v["joueurCPU"] = true;
+    v["profondeur"] = 8;
+    EXPECT_NE(traiter(v.dump(), l).ligne.find("entier de 0 à 7 attendu"), std::string::npos);
+    json m = matchReq(4, 1, 50, 50, 1);
+    EXPECT_NE(traiter(m.dump(), l).ligne.find("entier de 0 à 3 attendu"), std::string::npos);
+}
+
 } // namespace
 } // namespace nolvara::moteur

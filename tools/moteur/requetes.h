@@ -1,7 +1,8 @@
 // The requests of nolvara-moteur: one JSON line in, one JSON line out.
 //
-// Requests (field "op"): jouer, coups, finPartie, valeurs, match. aide() describes each of them
-// with its answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
+// Requests (field "op"): jouer, coups, finPartie, valeurs, match, each served by its handler
+// (operations.h) after its fields are checked (champs.h). aide() describes each of them with its
+// answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
 // out of its range) gets {"erreur":"..."} naming the field, and nothing of it is applied: every
 // field is checked before the rules run, and the game globals that finPartie and match use are
 // put back as they were after each request.
@@ -19,6 +20,8 @@
 #include "cpu/minimax.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -32,6 +35,22 @@ inline constexpr int kGrainesPlateauMax = kGrainesTotal; // seeds on the whole b
 inline constexpr int kScoreMax = kGrainesTotal + 8;      // captured seeds of one side
 inline constexpr int kCompteurMax = 1'000'000;           // manche, rounds won
 inline constexpr int kDifficulteMax = 100;
+
+// The inclusive range of an integer field.
+struct Intervalle {
+    std::int64_t min, max;
+};
+
+// The ranges the fields are checked against; the help text quotes the same ones.
+inline constexpr Intervalle kGrainesTrou{0, kGrainesTrouMax};
+inline constexpr Intervalle kScore{0, kScoreMax};
+inline constexpr Intervalle kCompteur{0, kCompteurMax};
+inline constexpr Intervalle kGagne{kEnCours, kEgalite};
+inline constexpr Intervalle kDifficulte{0, kDifficulteMax};
+inline constexpr Intervalle kGraine{0, std::numeric_limits<std::uint32_t>::max()};
+inline constexpr Intervalle profondeurs(int max) {
+    return {0, max};
+}
 
 // How far the costly requests may go. The tool uses the defaults; a fuzzing harness narrows
 // the depths to keep every input quick.
@@ -53,7 +72,8 @@ Reponse traiter(std::string_view ligne, const Limites& limites = {});
 // The answer to a line longer than kLigneMax, which the reader does not keep.
 Reponse ligneTropLongue();
 
-// The text of nolvara-moteur --help.
-std::string aide();
+// The text of nolvara-moteur --help, quoting the bounds that limites and the fields are checked
+// against.
+std::string aide(const Limites& limites = {});
 
 } // namespace nolvara::moteur
