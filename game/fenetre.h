@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the rules need from the board window, and nothing more. The board window implements it;
 // tests and headless tools put a recorder in its place. Silent moves never reach it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The moments of a match at which a person was to move, to take moves back and play them again.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window: the drawing of the board, the presses on its pits and the turn flow of one
 // match, shown modally by the settings window; beyond them the pace of the moves, the keys,
 // taking moves back and the computer's advice.

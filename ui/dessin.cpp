@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The drawing of the board: PaintBox1's paint routine, in PaintBox1's logical pixels. It reads
 // the game globals and the window's rings, and writes nothing.
 #include "game/globals.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Windows laid out in fixed logical pixels, shrunk by one factor where the screen is too small.
 //
 // Every position, size and font height of a window is given at 1:1. Where the screen's available

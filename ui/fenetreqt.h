@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window as the rules see it: message boxes, immediate repaints, the event pump, the
 // pause after each seed, the close request and the status line, on Qt. The pace of a shown move
 // lives here too: the chosen speed, the skip to a move's end, and the close that cuts everything

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A drawing surface without a background of its own: it hands its paint and mouse-press events
 // to the window that owns it. Its owner draws and reads presses in logical pixels; the surface
 // shows them at its factor, as vectors at the screen's own resolution.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Careless players on the real board window. Each match is opened by the settings window's OK,
 // as a player opens it, and played by random input: presses anywhere on PaintBox1 and on the
 // rest of the window, with any button, double clicks, keys (the columns' digits, the arrows,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: both windows created afresh, the game globals as at program start,
 // message boxes recorded instead of shown, no pause between seeds, no document viewer.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs the real program under an X server (xvfb-run), with a window manager when one is given,
 // and plays it as a person would, through the X server's own input:
 //   - both windows appear wholly on the screen, the board window shrunk to fit a small screen;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking moves back and playing them again: "Annuler" and "Rétablir", their keys, and what each
 // step restores, across the computer's replies and across round ends.
 #include "banc.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's advice: "Conseil" and the key H, the column and value it gives against the
 // search done the long way, its words, its ring, and what it leaves alone.
 #include "banc.h"

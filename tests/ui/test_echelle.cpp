@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both windows on a screen too small for them at 1:1 (the screen comes from the test's offscreen
 // configuration, and QT_SCALE_FACTOR may shrink it further): each window, with its frame, is
 // shrunk by one factor just enough to fit, stays centred and fixed, and the board scales as a

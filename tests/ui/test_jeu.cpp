@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window in play: the press test and its refusals, the turn flow of both modes, the
 // round and match ends, the busy guards, closing, "Aide", and the Qt window layer itself.
 #include "banc.h"

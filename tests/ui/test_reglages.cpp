@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window: its controls, the difficulty slider, what OK writes and the match it
 // opens, the focus order and the end of the program when it closes.
 #include "banc.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pace a player sets: the speed of the moves, the skip to a move's end, the close that closes
 // at once, play from the keyboard, and the ring on the last move's pit.
 #include "banc.h"
