@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Nolvara: the settings window opens; its OK plays a match in the board window.
 #include "cpu/choix.h"
 #include "ui/Unit1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the rules and of the computer's choice.
 //   nolvara-bench                               everything
 //   nolvara-bench --benchmark_filter=JouerCPU   the choice at depths 1 to 10

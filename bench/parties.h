@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Positions from play between two computers at a modest depth, over whole matches: each round
 // under the ownership the previous round handed out, opened by the side that earned more pits.
 #pragma once

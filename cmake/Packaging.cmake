@@ -1,22 +1,30 @@
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation and the Debian package.
 #
-#   cmake --install <build>        the programs, the desktop entry, the icon, the AppStream data and
-#                                  the rules document regles.pdf
-#   cd <build> && cpack            nolvara_<version>_<arch>.deb, installing under /usr
+#   cmake --install <build>        the programs in <prefix>/games, the desktop entry, the icon, the
+#                                  AppStream data, the rules document regles.pdf, the manual pages,
+#                                  the copyright file and the changelog
+#   cpack --config <build>/CPackConfig.cmake
+#                                  nolvara_<version>_<arch>.deb, the same files under /usr
 #
-# Configure the tree that makes the package with -DCMAKE_INSTALL_PREFIX=/usr, so that the paths
-# compiled into the game agree with where the package puts its files (tools/verifier-paquet.sh
-# does so).
+# Every destination is relative to the prefix, and nothing built depends on the prefix: the board
+# window finds regles.pdf in ../share/nolvara beside the program. So any build tree packs as it is,
+# whatever CMAKE_INSTALL_PREFIX it was configured with; the package's prefix is
+# CPACK_PACKAGING_INSTALL_PREFIX (tools/verifier-paquet.sh packs build/ this way).
 
 set(NOLVARA_ID_APPLI org.nolvara.Nolvara)
 set(NOLVARA_DONNEES ${PROJECT_SOURCE_DIR}/data)
 
-if(TARGET nolvara)
-  install(TARGETS nolvara RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-if(TARGET nolvara-moteur)
-  install(TARGETS nolvara-moteur RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
+# Games go to games/, as Debian's policy has it for Section games: /usr/games and /usr/local/games
+# are in Debian's default PATH. games/../share is share/, where the rules are.
+set(NOLVARA_DOSSIER_JEUX games)
+foreach(programme nolvara nolvara-moteur)
+  if(TARGET ${programme})
+    install(TARGETS ${programme} RUNTIME DESTINATION ${NOLVARA_DOSSIER_JEUX})
+  endif()
+endforeach()
 
 install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -29,6 +37,20 @@ install(FILES ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Built by docs/; the board window looks for it in ../share/nolvara beside the program.
 install(FILES ${PROJECT_BINARY_DIR}/regles.pdf DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
+
+# The copyright file in Debian's machine-readable format, and the changelog of a native package,
+# compressed as Debian wants it (-9, no name nor time stamp).
+set(NOLVARA_DEBIAN ${NOLVARA_DONNEES}/debian)
+find_program(NOLVARA_GZIP gzip REQUIRED)
+add_custom_command(
+  OUTPUT ${PROJECT_BINARY_DIR}/data/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${NOLVARA_DEBIAN}/changelog ${PROJECT_BINARY_DIR}/data/changelog
+  COMMAND ${NOLVARA_GZIP} -9nf ${PROJECT_BINARY_DIR}/data/changelog
+  DEPENDS ${NOLVARA_DEBIAN}/changelog
+  VERBATIM)
+add_custom_target(journal-modifications ALL DEPENDS ${PROJECT_BINARY_DIR}/data/changelog.gz)
+install(FILES ${NOLVARA_DEBIAN}/copyright ${PROJECT_BINARY_DIR}/data/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(NOLVARA_MAINTENEUR "Équipe Nolvara <nolvara@example.org>"
     CACHE STRING "Maintainer written into the Debian package")

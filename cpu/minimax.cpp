@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Exact minimax values by alpha-beta. A candidate is searched with a window that holds every
 // value it can have, so the value found is the one the plain minimax gives; pruning, move
 // ordering and the transposition table only change how much of the tree is visited. The

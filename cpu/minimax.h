@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's valuation of positions: exact depth-limited minimax values, found by alpha-beta
 // with move ordering and a transposition table.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Turns the Markdown rules of the game into regles.pdf, with a drawing of the board in place of the
 // image "plateau.png" that the text names (drawn as vector graphics, there is no such file).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the rules need from the board window, and nothing more. The board window implements it;
 // tests and headless tools put a recorder in its place. Silent moves never reach it.
 #pragma once
@@ -17,6 +20,9 @@ public:
     virtual void traiterEvenements() = 0;
     // The pause after each sown seed.
     virtual void pause(int millisecondes) = 0;
+    // Whether the seeds of the move being shown are shown one by one; false drops the
+    // intermediate pictures and pauses, and the move is shown at its end only.
+    virtual bool animer() const { return true; }
     // Ask for the board window to close.
     virtual void fermer() = 0;
     // The status line (Label1).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "game/jouer.h"
 
 #include "game/fenetre.h"
@@ -15,6 +18,7 @@ struct VueFenetre {
     }
     void refus(const char* texte) { fenetre().message(texte); }
     void graine(const T_TableauJeu& r) {
+        if (!fenetre().animer()) return;
         montrer(r);
         fenetre().pause(kPauseMs);
     }

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then configures and builds with a preset of CMakePresets.json:
 # normal (build/, the default), asan (build-asan/) or fuzz (build-fuzz/).
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages listed in tools/paquets.txt that are not yet installed.
 set -euo pipefail
 cd "$(dirname "$0")"

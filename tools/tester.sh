@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up everything, then builds and tests with the presets of CMakePresets.json, where warnings
 # are errors:
 #   1. normal: build/ and all its tests, then the Debian package made from that same tree;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Unit1.h"
 
 #include "cpu/choix.h"
@@ -6,6 +9,7 @@
 #include "ui/apparence.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +18,7 @@
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
+#include <QValidator>
 
 #include <algorithm>
 
@@ -23,38 +28,59 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-QLabel* etiquette(QWidget* parent, const QString& texte, int x, int y) {
-    auto* l = new QLabel(texte, parent);
-    l->move(x, y);
-    l->adjustSize();
-    return l;
-}
+// The depth field: a typed value out of 1 to 10, or none at all, may stand while the field has
+// the focus; when the field loses it, the value goes to the nearer limit, and an empty field
+// to the minimum.
+class ChampProfondeur final : public QSpinBox {
+public:
+    using QSpinBox::QSpinBox;
+
+    QValidator::State validate(QString& texte, int& position) const override {
+        const QString t = texte.trimmed();
+        if (t.isEmpty() || t == QStringLiteral("-") || t == QStringLiteral("+"))
+            return QValidator::Intermediate;
+        bool ok = false;
+        t.toLongLong(&ok);
+        if (!ok) return QValidator::Invalid;
+        const QValidator::State s = QSpinBox::validate(texte, position);
+        return s == QValidator::Acceptable ? s : QValidator::Intermediate;
+    }
+    void fixup(QString& texte) const override {
+        bool ok = false;
+        const long long v = texte.trimmed().toLongLong(&ok);
+        const long long borne = !ok ? minimum() : std::clamp<long long>(v, minimum(), maximum());
+        texte = QString::number(borne);
+    }
+};
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_) {
     setWindowTitle(QStringLiteral("Nolvara"));
-    setFont(policeSegoe(12));
-    setFixedSize(638, 452);
+    disposition_.police(this, policeSegoe, 12);
 
     Label1 = new QLabel(QStringLiteral("Nolvara"), this);
-    Label1->setFont(policeSegoe(21));
-    Label1->move(256, 24);
-    Label1->adjustSize();
+    disposition_.police(Label1, policeSegoe, 21);
+    disposition_.placerAuTexte(Label1, {256, 24});
 
-    Label3 = etiquette(this, QStringLiteral("Profondeur"), 256, 88);
+    Label3 = new QLabel(QStringLiteral("Profondeur"), this);
+    disposition_.placerAuTexte(Label3, {256, 88});
 
-    SpinEdit1 = new QSpinBox(this);
-    SpinEdit1->setGeometry(240, 109, 121, 24);
+    SpinEdit1 = new ChampProfondeur(this);
+    disposition_.placer(SpinEdit1, {240, 109, 121, 24});
     SpinEdit1->setRange(1, 10);
     SpinEdit1->setSingleStep(1);
     SpinEdit1->setValue(4);
+    SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
-    Label4 = etiquette(this, QStringLiteral("Difficulté :"), 40, 179);
-    Label2 = etiquette(this, QStringLiteral("100%"), 112, 179);
+    Label4 = new QLabel(QStringLiteral("Difficulté :"), this);
+    disposition_.placerAuTexte(Label4, {40, 179});
+    Label2 = new QLabel(QStringLiteral("100%"), this);
+    disposition_.placerAuTexte(Label2, {112, 179});
 
     TrackBar1 = new QSlider(Qt::Horizontal, this);
-    TrackBar1->setGeometry(160, 179, 449, 45);
+    disposition_.placer(TrackBar1, {160, 179, 449, 45});
     TrackBar1->setRange(0, 100);
     TrackBar1->setValue(100);
     TrackBar1->setTickPosition(QSlider::TicksBelow);
@@ -62,30 +88,39 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
 
     RadioGroup1 = new QGroupBox(QStringLiteral("NbJoueurs"), this);
-    RadioGroup1->setGeometry(216, 264, 185, 105);
+    disposition_.placer(RadioGroup1, {216, 264, 185, 105});
     RadioGroup1Items[0] = new QRadioButton(QStringLiteral("1 joueur"), RadioGroup1);
     RadioGroup1Items[1] = new QRadioButton(QStringLiteral("2 joueurs"), RadioGroup1);
-    for (int i = 0; i < 2; ++i) {
-        RadioGroup1Items[i]->move(16, 30 + 32 * i);
-        RadioGroup1Items[i]->adjustSize();
-    }
+    for (int i = 0; i < 2; ++i) disposition_.placerAuTexte(RadioGroup1Items[i], {16, 30 + 32 * i});
     RadioGroup1Items[1]->setChecked(true);
 
     CheckBox1 = new QCheckBox(QStringLiteral("Commencer"), this);
-    CheckBox1->setGeometry(240, 392, 97, 17);
+    disposition_.placer(CheckBox1, {240, 392, 97, 17});
     CheckBox1->setChecked(true);
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setGeometry(504, 376, 97, 33);
+    disposition_.placer(Button1, {504, 376, 97, 33});
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    // In the free space left of the group, after the other controls in the focus order.
+    labelVitesse = new QLabel(QStringLiteral("Vitesse de l'animation :"), this);
+    disposition_.placerAuTexte(labelVitesse, {40, 272});
+    choixVitesse = new QComboBox(this);
+    for (const Vitesse v : kVitesses) choixVitesse->addItem(nomVitesse(v));
+    choixVitesse->setCurrentIndex(0);
+    disposition_.placer(choixVitesse, {40, 294, 153, 25});
 
     setTabOrder(RadioGroup1Items[0], RadioGroup1Items[1]);
     setTabOrder(RadioGroup1Items[1], Button1);
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, TrackBar1);
     setTabOrder(TrackBar1, SpinEdit1);
+    setTabOrder(SpinEdit1, choixVitesse);
+
+    disposition_.appliquer(1.0);
+    setFixedSize(638, 452);
 }
 
 int TForm1::RadioGroup1ItemIndex() const {
@@ -97,15 +132,22 @@ int TForm1::RadioGroup1ItemIndex() const {
 void TForm1::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous()) return;
-    centrerSurEcran(this);
+    ajustement_.ajuster();
     // The first control of the focus order, the selected item of the group, has the focus.
     const int i = RadioGroup1ItemIndex();
     RadioGroup1Items[i < 0 ? 0 : i]->setFocus(Qt::OtherFocusReason);
 }
 
+bool TForm1::event(QEvent* e) {
+    const bool r = QWidget::event(e);
+    // Fitted again once the window system has framed the window.
+    if (e->type() == QEvent::Move && isVisible()) ajustement_.ajuster();
+    return r;
+}
+
 void TForm1::afficherDifficulte() {
     Label2->setText(QString::number(difficulte) + QStringLiteral("%"));
-    Label2->adjustSize();
+    disposition_.ajusterAuTexte(Label2);
 }
 
 void TForm1::TrackBar1Change() {
@@ -133,6 +175,8 @@ void TForm1::Button1Click() {
         profondeur = lireProfondeur();
     }
     feu = false;
+    Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
+    Form2->setProfondeurConseil(lireProfondeur());
     Form2->exec();
     semerGenerateur();
 }

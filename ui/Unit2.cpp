@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/Unit2.h"
 
 #include "cpu/choix.h"
@@ -13,8 +16,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 
 #include <cmath>
@@ -25,72 +28,24 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-const QColor kMarron(128, 0, 0);
-const QColor kJaune(255, 255, 0);
-const QColor kRouge(255, 0, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kBlanc(255, 255, 255);
-
-// The drawing surface as the paint routine uses it: an outline (width and colour), a fill
-// colour and a font kept from one operation to the next. Boxes exclude their right and bottom
-// edges; text is opaque, its cell filled with the fill colour.
-class Canevas {
-public:
-    Canevas(QPainter& p, const QFont& police, const QColor& couleurPolice)
-        : p_(p), police_(police), couleurPolice_(couleurPolice) {}
-
-    void largeurTrait(int largeur) { trait_.setWidth(largeur); }
-    void couleurTrait(const QColor& c) { trait_.setColor(c); }
-    void couleurFond(const QColor& c) { fond_ = c; }
-    void police(const QFont& f) { police_ = f; }
-
-    void rectangle(int x1, int y1, int x2, int y2) {
-        preparerForme();
-        p_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
-    }
-    void ellipse(int x1, int y1, int x2, int y2) {
-        preparerForme();
-        p_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
-    }
-    void texte(int x, int y, const QString& s) {
-        p_.setFont(police_);
-        const QFontMetrics fm = p_.fontMetrics();
-        p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), fond_);
-        p_.setPen(couleurPolice_);
-        p_.setBrush(Qt::NoBrush);
-        p_.drawText(QPoint(x, y + fm.ascent()), s);
-    }
-
-private:
-    void preparerForme() {
-        QPen pen(trait_);
-        pen.setStyle(Qt::SolidLine);
-        p_.setPen(pen);
-        p_.setBrush(fond_);
-    }
-
-    QPainter& p_;
-    QPen trait_{Qt::black, 1};
-    QColor fond_ = Qt::white;
-    QFont police_;
-    QColor couleurPolice_;
-};
-
-// regles.pdf in the current directory, else the copy installed with the program.
-QString cheminRegles() {
-    const QString ici = QDir::current().absoluteFilePath(QStringLiteral("regles.pdf"));
-    if (QFileInfo::exists(ici)) return ici;
-    const QString aCote = QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                                          QStringLiteral("/../share/nolvara/regles.pdf"));
-    if (QFileInfo::exists(aCote)) return aCote;
-#ifdef NOLVARA_REGLES_INSTALLEES
-    const QString installe = QStringLiteral(NOLVARA_REGLES_INSTALLEES);
-    if (QFileInfo::exists(installe)) return installe;
-#endif
-    return ici;
+QPushButton* bouton(QWidget* parent, const QString& texte) {
+    auto* b = new QPushButton(texte, parent);
+    // Return plays the ringed pit; it clicks no button.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
 }
 
 } // namespace
+
+QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme) {
+    const QString ici = QDir(dossierCourant).absoluteFilePath(QStringLiteral("regles.pdf"));
+    if (QFileInfo::exists(ici)) return ici;
+    const QString installe =
+        QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/nolvara/regles.pdf"));
+    if (QFileInfo::exists(installe)) return installe;
+    return ici;
+}
 
 bool trouSousPoint(int X, int Y, std::int32_t& ligne, std::int32_t& colonne) {
     colonne = -1;
@@ -110,16 +65,16 @@ bool trouSousPoint(int X, int Y, std::int32_t& ligne, std::int32_t& colonne) {
     return false;
 }
 
-// Counts a press, the opening or a close request as being handled; a close asked for meanwhile
-// is carried out when the outermost handling ends.
+// Counts a press, the opening or a close request as being handled. When the outermost
+// handling ends, a close asked for meanwhile is carried out; otherwise the window goes back to
+// waiting, on a picture of the state as it now is.
 class TForm2::Traitement {
 public:
-    explicit Traitement(TForm2& f) : f_(f) { ++f_.traitement_; }
+    explicit Traitement(TForm2& f) : f_(f) {
+        if (f_.traitement_++ == 0) f_.majBoutons();
+    }
     ~Traitement() {
-        if (--f_.traitement_ == 0 && f_.fermetureDemandee_) {
-            f_.fermetureDemandee_ = false;
-            f_.close();
-        }
+        if (--f_.traitement_ == 0) f_.finTraitement();
     }
     Traitement(const Traitement&) = delete;
     Traitement& operator=(const Traitement&) = delete;
@@ -128,31 +83,50 @@ private:
     TForm2& f_;
 };
 
-TForm2::TForm2(QWidget* parent) : QDialog(parent), fenetre_(*this) {
+TForm2::TForm2(QWidget* parent)
+    : QDialog(parent), fenetre_(*this), ajustement_(*this, QSize(1298, 799), disposition_) {
     setWindowTitle(QStringLiteral("Nolvara"));
-    setFont(policeSegoe(12));
-    setFixedSize(1298, 799);
     setSizeGripEnabled(false);
     setAttribute(Qt::WA_QuitOnClose, false);
+    disposition_.police(this, policeSegoe, 12);
 
-    Button1 = new QPushButton(QStringLiteral("Aide"), this);
-    Button1->setGeometry(40, 680, 153, 49);
-    Button1->setAutoDefault(false);
-    Button1->setDefault(false);
+    Button1 = bouton(this, QStringLiteral("Aide"));
+    disposition_.placer(Button1, {40, 680, 153, 49});
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
     PaintBox1 = new TPaintBox(this);
-    PaintBox1->setGeometry(24, 65, 1300, 609);
+    disposition_.placer(PaintBox1, {24, 65, 1300, 609});
     PaintBox1->OnPaint = [this](QPainter& p) { PaintBox1Paint(p); };
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         PaintBox1MouseDown(b, m, x, y);
     };
 
     Label1 = new QLabel(this);
-    Label1->setFont(policeSegoe(23));
-    Label1->setMinimumHeight(31);
-    Label1->move(160, 24);
-    Label1->adjustSize();
+    disposition_.police(Label1, policeSegoe, 23);
+    disposition_.placerAuTexte(Label1, {160, 24}, 31);
+
+    // Beyond them, in the free strip right of "Aide" and after it in the focus order.
+    boutonAnnuler = bouton(this, QStringLiteral("Annuler"));
+    boutonRetablir = bouton(this, QStringLiteral("Rétablir"));
+    boutonConseil = bouton(this, QStringLiteral("Conseil"));
+    disposition_.placer(boutonAnnuler, {213, 680, 120, 49});
+    disposition_.placer(boutonRetablir, {345, 680, 120, 49});
+    disposition_.placer(boutonConseil, {477, 680, 120, 49});
+    connect(boutonAnnuler, &QPushButton::clicked, this, &TForm2::annuler);
+    connect(boutonRetablir, &QPushButton::clicked, this, &TForm2::retablir);
+    connect(boutonConseil, &QPushButton::clicked, this, &TForm2::conseiller);
+    ligneConseil = new QLabel(this);
+    ligneConseil->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    disposition_.police(ligneConseil, policeSegoe, 15);
+    disposition_.placer(ligneConseil, {617, 680, 657, 49});
+    setTabOrder(Button1, boutonAnnuler);
+    setTabOrder(boutonAnnuler, boutonRetablir);
+    setTabOrder(boutonRetablir, boutonConseil);
+
+    disposition_.appliquer(1.0);
+    setFixedSize(1298, 799);
+    creerRaccourcis();
+    majBoutons();
 
     fenetrePrecedente_ = installerFenetre(&fenetre_);
 }
@@ -161,83 +135,81 @@ TForm2::~TForm2() {
     installerFenetre(fenetrePrecedente_);
 }
 
-void TForm2::PaintBox1Paint(QPainter& p) {
-    Canevas c(p, PaintBox1->font(), PaintBox1->palette().color(QPalette::WindowText));
-    c.largeurTrait(2);
-    c.couleurFond(kMarron);
-    c.couleurTrait(kMarron);
-    c.police(policeComic(27));
-    c.rectangle(220, 51, 1000, 550);
-    c.ellipse(0, 50, 500, 550);
-    c.ellipse(750, 50, 1250, 550);
-    c.texte(85, 350, QStringLiteral("Joueur2"));
-    c.texte(1065, 350, QStringLiteral("Joueur1"));
-    c.couleurFond(kJaune);
-    c.ellipse(75, 225, 200, 350);
-    c.ellipse(1050, 225, 1175, 350);
-    c.texte(130, 270, QString::number(TableauJeu.score_nord));
-    c.texte(1105, 270, QString::number(TableauJeu.score_sud));
-
-    const int ligneCPU = ligneDe(joueurCPU);
-    for (int I = 1; I <= kLignes; ++I) {
-        for (int J = 1; J <= kColonnes; ++J) {
-            if (nbJoueurs == 1 && J == colonneCPU && I == ligneCPU)
-                c.couleurFond(kCyan);
-            else if (TableauFosses(I, J) == kNord)
-                c.couleurFond(kRouge);
-            else if (TableauFosses(I, J) == kSud)
-                c.couleurFond(kJaune);
-            else
-                c.couleurFond(kBlanc);
-            c.ellipse(140 * J + 90, 140 * I + 40, 140 * J + 190, 140 * I + 140);
-            c.texte(140 * J + 135, 140 * I + 70, QString::number(TableauJeu.Tableau(I, J)));
-        }
+void TForm2::creerRaccourcis() {
+    // Window-wide, so that they reach the board whichever control holds the focus.
+    const auto raccourci = [this](QKeySequence touches, auto action) {
+        auto* r = new QShortcut(touches, this);
+        r->setContext(Qt::WindowShortcut);
+        connect(r, &QShortcut::activated, this, action);
+    };
+    for (int c = 1; c <= kColonnes; ++c) {
+        raccourci(QKeySequence(Qt::Key_0 + c), [this, c] { jouerColonne(c); });
+        raccourci(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + c)),
+                  [this, c] { jouerColonne(c); });
     }
-
-    // While a move is shown the waiting text keeps the fill of the last pit drawn.
-    if (feu) {
-        c.texte(500, 50, QStringLiteral("Patientez ..."));
-    } else if (joueur) {
-        c.couleurFond(kJaune);
-        c.texte(500, 50, QStringLiteral("A J1 de jouer"));
-    } else {
-        c.couleurFond(kRouge);
-        c.texte(500, 50, QStringLiteral("A J2 de jouer"));
-    }
+    raccourci(QKeySequence(Qt::Key_Left), [this] { deplacerSelection(-1); });
+    raccourci(QKeySequence(Qt::Key_Right), [this] { deplacerSelection(1); });
+    raccourci(QKeySequence(Qt::Key_Return), [this] { jouerSelection(); });
+    raccourci(QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), [this] { jouerSelection(); });
+    raccourci(QKeySequence(Qt::Key_Space), [this] { sauterAnimation(); });
+    raccourci(QKeySequence(Qt::Key_F1), [this] { Button1->click(); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { annuler(); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
+    raccourci(QKeySequence(Qt::CTRL | Qt::Key_Y), [this] { retablir(); });
+    raccourci(QKeySequence(Qt::Key_H), [this] { conseiller(); });
 }
 
-void TForm2::refuser(const char* texte, bool& bon) {
+void TForm2::ajusterLabel1() {
+    disposition_.ajusterAuTexte(Label1);
+}
+
+bool TForm2::attendUnePersonne() const {
+    return isVisible() && traitement_ == 0 && !feu && !(nbJoueurs == 1 && joueur == joueurCPU);
+}
+
+void TForm2::refuser(const char* texte) {
     fenetre_.message(texte);
-    bon = false;
     feu = false;
 }
 
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
+    // A press while a move is shown finishes it; it is never played.
+    if (fenetre_.coupEnCours()) return sauterAnimation();
     // A press that arrives while an earlier one (the computer's replies included) or the
     // opening is still being handled is dropped, and so is one that reaches a board already
     // closed at the end of its match.
     if (traitement_ > 0 || !isVisible()) return;
     if (feu) return;
     if (nbJoueurs == 1 && joueur == joueurCPU) return;
-    Traitement t(*this);
+    std::int32_t ligne = 0, colonne = -1;
+    trouSousPoint(X, Y, ligne, colonne);
+    jouerTrou(ligne, colonne);
+}
 
-    std::int32_t ligne = 0, colonne = -1, gagne_ = kEnCours;
+void TForm2::jouerColonne(int colonne) {
+    if (!attendUnePersonne()) return;
+    jouerTrou(ligneDe(joueur), colonne);
+}
+
+void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
+    Traitement t(*this);
+    const Instant avant = instant();
+    std::int32_t gagne_ = kEnCours;
     bool joueur_suivant = joueur, bon = true;
     feu = true;
-    trouSousPoint(X, Y, ligne, colonne);
     if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
-        return refuser(kMsgPasUnTrou, bon);
-    if (TableauJeu.Tableau(ligne, colonne) == 0) return refuser(kMsgTrouVide, bon);
-    if (TableauFosses(ligne, colonne) != codeDe(joueur)) return refuser(kMsgPasAVous, bon);
+        return refuser(kMsgPasUnTrou);
+    if (TableauJeu.Tableau(ligne, colonne) == 0) return refuser(kMsgTrouVide);
+    if (TableauFosses(ligne, colonne) != codeDe(joueur)) return refuser(kMsgPasAVous);
 
-    TableauJeu =
-        jouer(joueur, TableauJeu, false, colonne, ligne, joueur_suivant, bon, gagne_, true);
+    historique_.noter(avant);
+    TableauJeu = jouerMontre(joueur, colonne, ligne, joueur_suivant, bon, gagne_);
     if (finPartie(gagne_, TableauJeu)) {
         demanderFermeture();
         feu = false;
         return;
     }
-    if (bon) joueur = joueur_suivant;
+    joueur = joueur_suivant;
     // A move that ended the round names no next side: the recorded side opens the new round.
     if (gagne_ != kEnCours) joueur = joueurQuiCommence;
     PaintBox1->repaint();
@@ -246,16 +218,30 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     feu = false;
 }
 
+T_TableauJeu TForm2::jouerMontre(bool camp, std::int32_t colonne, std::int32_t ligne,
+                                 bool& joueur_suivant, bool& bon, std::int32_t& gagne_) {
+    effacerConseil();
+    // The keyboard's ring starts afresh for the next mover, on a pit it may play.
+    colonneSelection_ = 0;
+    dernierCoup_ = {static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)};
+    fenetre_.commencerCoup();
+    const T_TableauJeu r =
+        jouer(camp, TableauJeu, false, colonne, ligne, joueur_suivant, bon, gagne_, true);
+    fenetre_.finirCoup();
+    return r;
+}
+
 void TForm2::tourCPU() {
     Traitement t(*this);
-    while (joueur == joueurCPU) {
+    // A close asked for meanwhile lets no further move start.
+    while (joueur == joueurCPU && !fermetureDemandee_) {
         const std::uint8_t choix = jouerCPU();
         if (choix == 0) return; // no legal move: the turn ends without a move
         colonneCPU = choix;
         std::int32_t gagne_ = kEnCours;
         bool joueur_suivant = joueur, bon = true;
-        TableauJeu = jouer(joueurCPU, TableauJeu, false, colonneCPU, ligneDe(joueurCPU),
-                           joueur_suivant, bon, gagne_, true);
+        TableauJeu =
+            jouerMontre(joueurCPU, colonneCPU, ligneDe(joueurCPU), joueur_suivant, bon, gagne_);
         joueur = joueur_suivant;
         PaintBox1->repaint();
         QCoreApplication::processEvents();
@@ -265,6 +251,97 @@ void TForm2::tourCPU() {
         }
         if (gagne_ != kEnCours) joueur = joueurQuiCommence;
     }
+}
+
+void TForm2::finTraitement() {
+    if (fermetureDemandee_) {
+        fermetureDemandee_ = false;
+        close();
+        return;
+    }
+    // Whatever the handling changed last, the window waits on a picture of the current state.
+    PaintBox1->repaint();
+    majBoutons();
+}
+
+void TForm2::sauterAnimation() {
+    fenetre_.sauter();
+}
+
+Trou TForm2::selection() const {
+    if (colonneSelection_ == 0 || !attendUnePersonne()) return {};
+    return {static_cast<std::int8_t>(ligneDe(joueur)), static_cast<std::int8_t>(colonneSelection_)};
+}
+
+void TForm2::deplacerSelection(int pas) {
+    if (!attendUnePersonne()) return;
+    // The first key shows the ring where a pit may be played; then it goes round the row.
+    if (colonneSelection_ == 0) {
+        const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
+        colonneSelection_ = cp.nb_coups ? cp.coups[pas > 0 ? 0 : cp.nb_coups - 1] : 1;
+    } else {
+        colonneSelection_ = (colonneSelection_ - 1 + pas + kColonnes) % kColonnes + 1;
+    }
+    PaintBox1->repaint();
+}
+
+void TForm2::jouerSelection() {
+    if (colonneSelection_ != 0) jouerColonne(colonneSelection_);
+}
+
+Instant TForm2::instant() const {
+    Instant i{globales, dernierCoup_};
+    i.globales.feu = false; // taken at rest, before the press sets it
+    return i;
+}
+
+void TForm2::restaurer(const Instant& i) {
+    globales = i.globales;
+    dernierCoup_ = i.dernierCoup;
+    effacerConseil();
+    updateLabelManche();
+    PaintBox1->repaint();
+    majBoutons();
+}
+
+bool TForm2::peutAnnuler() const {
+    return isVisible() && traitement_ == 0 && !feu && historique_.peutAnnuler();
+}
+
+bool TForm2::peutRetablir() const {
+    return isVisible() && traitement_ == 0 && !feu && historique_.peutRetablir();
+}
+
+void TForm2::annuler() {
+    if (peutAnnuler()) restaurer(historique_.annuler(instant()));
+}
+
+void TForm2::retablir() {
+    if (peutRetablir()) restaurer(historique_.retablir(instant()));
+}
+
+bool TForm2::peutConseiller() const {
+    return attendUnePersonne();
+}
+
+void TForm2::conseiller() {
+    if (!peutConseiller()) return;
+    const Conseil c = nolvara::conseiller(TableauFosses, joueur, TableauJeu, profondeurConseil_);
+    if (c.colonne == 0) return;
+    conseil_ = {static_cast<std::int8_t>(ligneDe(joueur)), static_cast<std::int8_t>(c.colonne)};
+    ligneConseil->setText(QString::fromStdString(texteConseil(c, profondeurConseil_)));
+    PaintBox1->repaint();
+}
+
+void TForm2::effacerConseil() {
+    conseil_ = {};
+    ligneConseil->clear();
+}
+
+void TForm2::majBoutons() {
+    boutonAnnuler->setEnabled(peutAnnuler());
+    boutonRetablir->setEnabled(peutRetablir());
+    boutonConseil->setEnabled(peutConseiller());
 }
 
 void TForm2::FormShow() {
@@ -283,6 +360,10 @@ void TForm2::FormActivate() {
             TableauFosses(1, c) = kNord;
             TableauFosses(2, c) = kSud;
         }
+        historique_.vider();
+        dernierCoup_ = {};
+        colonneSelection_ = 0;
+        effacerConseil();
         PaintBox1->update();
         if (nbJoueurs == 1 && joueur == joueurCPU) tourCPU();
     }
@@ -290,7 +371,8 @@ void TForm2::FormActivate() {
 }
 
 void TForm2::Button1Click() {
-    ouvrirDocument(QUrl::fromLocalFile(cheminRegles()));
+    ouvrirDocument(QUrl::fromLocalFile(
+        cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath())));
 }
 
 void TForm2::demanderFermeture() {
@@ -303,15 +385,28 @@ void TForm2::demanderFermeture() {
 void TForm2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    centrerSurEcran(this);
+    fenetre_.reprendre();
+    if (ajustement_.ajuster()) PaintBox1->setFacteur(ajustement_.facteur());
     FormShow();
     // The activation follows the show once per opening, whatever the window system does.
     QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
 }
 
+bool TForm2::event(QEvent* e) {
+    const bool r = QDialog::event(e);
+    // The window system frames the window after it is shown: fit it again once the frame is
+    // known.
+    if (e->type() == QEvent::Move && isVisible() && ajustement_.ajuster())
+        PaintBox1->setFacteur(ajustement_.facteur());
+    return r;
+}
+
 void TForm2::closeEvent(QCloseEvent* e) {
     if (traitement_ > 0) {
+        // Closes at once: the running move goes to its end unseen, no further move is played
+        // and no further message shown; the window closes when the handling unwinds.
         fermetureDemandee_ = true;
+        fenetre_.couperCourt();
         e->ignore();
         return;
     }

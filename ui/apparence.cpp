@@ -1,8 +1,7 @@
-#include "ui/apparence.h"
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <QWidget>
+#include "ui/apparence.h"
 
 namespace nolvara {
 
@@ -20,16 +19,6 @@ QFont policeComic(int px) {
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(px);
     return f;
-}
-
-void centrerSurEcran(QWidget* fenetre) {
-    QScreen* ecran = fenetre->screen() ? fenetre->screen() : QGuiApplication::primaryScreen();
-    if (!ecran) return;
-    // move() places the frame; its size is known once the window system has drawn one.
-    const QRect zone = ecran->availableGeometry();
-    const QSize cadre = fenetre->frameGeometry().size();
-    fenetre->move(zone.x() + (zone.width() - cadre.width()) / 2,
-                  zone.y() + (zone.height() - cadre.height()) / 2);
 }
 
 } // namespace nolvara

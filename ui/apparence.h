@@ -1,9 +1,11 @@
-// Fonts and placement shared by both windows.
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Fonts shared by both windows.
 #pragma once
 
 #include <QFont>
-
-class QWidget;
+#include <QStringList>
 
 namespace nolvara {
 
@@ -11,8 +13,5 @@ namespace nolvara {
 QFont policeSegoe(int px);
 // "Comic Sans MS" at a character height of px pixels, or Comic Neue where it is missing.
 QFont policeComic(int px);
-
-// Moves a top-level window to the middle of the available area of its screen.
-void centrerSurEcran(QWidget* fenetre);
 
 } // namespace nolvara

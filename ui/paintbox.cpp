@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/paintbox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <cmath>
 
 namespace nolvara {
 
@@ -11,19 +16,26 @@ TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::NoFocus);
 }
 
+void TPaintBox::setFacteur(double f) {
+    facteur_ = f;
+    update();
+}
+
 void TPaintBox::paintEvent(QPaintEvent*) {
     if (!OnPaint) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (facteur_ != 1.0) p.scale(facteur_, facteur_);
     OnPaint(p);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {
     e->accept();
     if (!OnMouseDown) return;
-    const QPoint pt = e->position().toPoint();
-    OnMouseDown(e->button(), e->modifiers(), pt.x(), pt.y());
+    const QPointF pt = e->position() / facteur_;
+    OnMouseDown(e->button(), e->modifiers(), static_cast<int>(std::lround(pt.x())),
+                static_cast<int>(std::lround(pt.y())));
 }
 
 } // namespace nolvara

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The computer's search done the long way, step by step: legal moves found by trial moves of
 // jouer (the next-side search of each move included), plain minimax without pruning, ordering
 // or table. The engine must give its values.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Positions reached by real play, for tests and benchmarks: a round opened under some
 // ownership, then random legal moves.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The move routine and the search allocate nothing once the search's table exists.
 #include "cpu/choix.h"
 #include "game/globals.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real nolvara-moteur program: one answer per line over a pipe, answered before the next
 // line is written, the exit status, and thousands of hostile lines.
 #include "tests/moteur/hostile.h"

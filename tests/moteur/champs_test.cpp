@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fields of nolvara-moteur's requests, read and checked without serving a request.
 #include "tools/moteur/champs.h"
 #include "tools/moteur/json_jeu.h"

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the libFuzzer harness FUZZER over the corpus folder TRAVAIL, holding a copy of the seeds in
 # SEMENCES, with the extra OPTIONS.
 #   cmake -DFUZZER=... -DSEMENCES=... -DTRAVAIL=... -DOPTIONS=-runs=N [-DGARDER=ON] -P fuzz.cmake

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness: any bytes as one request line. Every input must get exactly one line of
 // JSON, an object, with "erreur" exactly when the request failed, and never an internal error.
 // Depths are narrowed so that every input stays quick; the request code is the same.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A seeded generator of request lines for nolvara-moteur: good ones, and malformed, truncated,
 // huge and hostile ones, each with what the tool must make of it.
 #pragma once

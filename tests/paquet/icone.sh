@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The icon is well-formed XML whose root is an SVG element with a square view box.
 set -euo pipefail
 icone="$1"

@@ -1,32 +1,39 @@
 #!/usr/bin/env bash
-# cmake --install into a scratch root: every file lands where the desktop and the game look for it,
-# the desktop entry names the installed icon and program, and AppStream accepts the tree as a whole.
-#   installation.sh BUILD ROOT BINDIR DATADIR APP_ID [PROGRAM...]
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# cmake --install into a scratch root: every file lands where the desktop, man and the game look for
+# it, the rules are at ../share/nolvara from the programs, the desktop entry names the installed
+# icon and program, and AppStream accepts the tree as a whole.
+#   installation.sh BUILD ROOT APP_ID [PROGRAM...]
 set -euo pipefail
-build="$1" racine="$2" bindir="$3" datadir="$4" id="$5"
-shift 5
+build="$1" racine="$2" id="$3"
+shift 3
 rm -rf "$racine"
 cmake --install "$build" --prefix "$racine" >/dev/null
-share="$racine/$datadir"
 
 echec=0
-for f in "applications/$id.desktop" "icons/hicolor/scalable/apps/$id.svg" \
-  "metainfo/$id.metainfo.xml" nolvara/regles.pdf; do
-  [ -s "$share/$f" ] || { echo "not installed: $datadir/$f"; echec=1; }
+for f in "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
+  "share/metainfo/$id.metainfo.xml" share/nolvara/regles.pdf share/man/man6/nolvara.6.gz \
+  share/doc/nolvara/copyright share/doc/nolvara/changelog.gz; do
+  [ -s "$racine/$f" ] || { echo "not installed: $f"; echec=1; }
 done
 for programme in "$@"; do
-  [ -x "$racine/$bindir/$programme" ] || { echo "not installed: $bindir/$programme"; echec=1; }
+  [ -x "$racine/games/$programme" ] || { echo "not installed: games/$programme"; echec=1; }
+  [ "$programme" = nolvara ] || [ -s "$racine/share/man/man6/$programme.6.gz" ] ||
+    { echo "no manual page: share/man/man6/$programme.6.gz"; echec=1; }
 done
 # The board window looks for the rules in ../share/nolvara beside the program.
-[ "$bindir" = bin ] && [ "$datadir" = share ] || { echo "rules not at ../share/nolvara"; echec=1; }
+[ -s "$racine/games/../share/nolvara/regles.pdf" ] || { echo "rules not at games/../share/nolvara"; echec=1; }
+[ ! -e "$racine/bin" ] || { echo "bin/ installed: $(ls "$racine/bin")"; echec=1; }
 [ "$echec" -eq 0 ] || exit 1
 
-entree="$share/applications/$id.desktop"
+entree="$racine/share/applications/$id.desktop"
 icone=$(sed -n 's/^Icon=//p' "$entree")
 [ "$icone" = "$id" ] || { echo "Icon=$icone, not $id"; exit 1; }
 commande=$(sed -n 's/^Exec=//p' "$entree")
 if [[ " $* " == *" nolvara "* ]]; then
-  [ -x "$racine/$bindir/${commande%% *}" ] || { echo "Exec=$commande is not installed"; exit 1; }
+  [ -x "$racine/games/${commande%% *}" ] || { echo "Exec=$commande is not installed"; exit 1; }
 fi
 
 appstreamcli validate-tree --no-net --no-color "$racine"

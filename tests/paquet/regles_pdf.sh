@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # regles.pdf is a PDF that poppler reads, with its title, the sections a player looks for in its
 # text (accents included), and the board drawing (whose captions are text too).
 set -euo pipefail

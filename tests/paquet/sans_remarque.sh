@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a validator; fails when it fails or when it has anything to say.
 set -uo pipefail
 sortie=$("$@" 2>&1)

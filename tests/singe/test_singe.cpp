@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Careless players on the real board window. Each match is opened by the settings window's OK,
 // as a player opens it, and played by random input: presses anywhere on PaintBox1 and on the
-// rest of the window, with any button, double clicks, keys; presses while a move is shown and
-// while a message box is up; now and then a close in the middle of a move. After every event
-// the board must still make sense, and every match must end by elimination, domination or the
-// close.
+// rest of the window, with any button, double clicks, keys (the columns' digits, the arrows,
+// Return, Space, F1, H, the undo and redo keys, and keys that do nothing); "Annuler",
+// "Rétablir" and "Conseil"; presses and keys while a move is shown and while a message box is
+// up; now and then a close in the middle of a move. After every event the board must still make
+// sense and be on the screen as it is, and every match must end by elimination, domination or
+// the close.
 //
 // Seeded: the run prints its seed and each match's number as it starts (so that a crash can be
 // replayed too), a failure prints both. Environment:
@@ -143,6 +148,7 @@ struct Compteurs {
     long pressesAuRepos = 0, pressesHorsPaintBox = 0, doublesClics = 0;
     long pressesPendantCoup = 0, pressesPendantMessage = 0;
     long touches = 0, aides = 0;
+    long annulations = 0, retablissements = 0, conseils = 0;
     long fermetures = 0;
     long refus[3] = {};         // no pit, empty pit, not the player's
     long fins[2][kNbFins] = {}; // [two players][ending]
@@ -151,16 +157,19 @@ struct Compteurs {
 
 // One thing the player does.
 struct Geste {
-    enum Sorte { Clic, DoubleClic, Touche } sorte = Clic;
+    enum Sorte { Clic, DoubleClic, Touche, Bouton } sorte = Clic;
     bool surPaintBox = true; // point in PaintBox1's pixels, else in the window's
     bool parFenetre = true;  // a click through the window system, else straight to PaintBox1
     QPoint point;
     Qt::MouseButton bouton = Qt::LeftButton;
     Qt::Key touche = Qt::Key_Escape;
+    Qt::KeyboardModifiers modificateurs = Qt::NoModifier;
+    QPushButton* cible = nullptr; // for Bouton
 };
 
 // What a dropped press must leave as it was.
 struct Etat {
+    Globales globales;
     T_TableauJeu jeu;
     T_Fosses fosses;
     bool joueur;
@@ -237,20 +246,15 @@ private:
     bool unSur(int n) { return tirage(n) == 0; }
 
     Etat etat() const {
-        return {TableauJeu,
-                TableauFosses,
-                joueur,
-                manche,
-                score_nord,
-                score_sud,
-                banc_.messages.size(),
-                banc_.pauses,
-                Form2->isVisible()};
+        return {globales,   TableauJeu, TableauFosses,         joueur,       manche,
+                score_nord, score_sud,  banc_.messages.size(), banc_.pauses, Form2->isVisible()};
     }
 
     // The match, run from the end of the board window's opening until the window closes.
     void jouer() {
         ouverte_ = true;
+        // The window waits for a press once it is on the screen.
+        exiger(QTest::qWaitForWindowExposed(Form2), "the board window never showed");
         verifierOuverture();
         verifierAuRepos();
         while (Form2->isVisible() && echec_.empty()) {
@@ -312,6 +316,11 @@ private:
         verifierPlateau("at rest");
         exiger(!Form2->enTraitement(), "the window is still handling an event at rest");
         exiger(!feu, "feu is set while the window waits");
+        exiger(banc_.peintures.aJour(), "the board on the screen is not the state at rest");
+        exiger(Form2->boutonAnnuler->isEnabled() == Form2->peutAnnuler() &&
+                   Form2->boutonRetablir->isEnabled() == Form2->peutRetablir() &&
+                   Form2->boutonConseil->isEnabled() == Form2->peutConseiller(),
+               "a button's state does not say what it can do");
         const int graines =
             nbGrainesPlateau(TableauJeu) + TableauJeu.score_nord + TableauJeu.score_sud;
         if (graines != kGrainesTotal)
@@ -412,34 +421,58 @@ private:
         const auto vide = [&](int c) { return jeu.Tableau(l, c) == 0; };
         const auto aPersonne = [&](int c) { return f(l, c) == kPersonne; };
         // Mostly the pits the side to move may play, so that matches go on and end.
-        if (t < 48 && unTrou(l, legal, g.point)) return g;
-        if (t < 54 && unTrou(l, vide, g.point)) return g;
-        if (t < 60 && unTrou(l, aPersonne, g.point)) return g;
-        if (t < 68) {
+        if (t < 44 && unTrou(l, legal, g.point)) return g;
+        if (t < 50 && unTrou(l, vide, g.point)) return g;
+        if (t < 56 && unTrou(l, aPersonne, g.point)) return g;
+        if (t < 63) {
             g.point = dansTrou(3 - l, 1 + tirage(kColonnes));
-        } else if (t < 72) {
+        } else if (t < 66) {
             g.point = surLeBord(1 + tirage(kLignes), 1 + tirage(kColonnes));
-        } else if (t < 86) {
+        } else if (t < 77) {
             g.point = QPoint(tirage(Form2->PaintBox1->width()), tirage(Form2->PaintBox1->height()));
-        } else if (t < 94) {
-            // The window around PaintBox1: the status line, "Aide", the margins.
+        } else if (t < 84) {
+            // The window around PaintBox1: the status line, the buttons, the margins.
             g.surPaintBox = false;
             g.parFenetre = true;
             const QRect boite = Form2->PaintBox1->geometry();
             do {
                 g.point = QPoint(tirage(Form2->width()), tirage(Form2->height()));
             } while (boite.contains(g.point));
-        } else if (t < 97) {
+        } else if (t < 87) {
             g.sorte = Geste::DoubleClic;
             const QRect visible = Form2->PaintBox1->geometry().intersected(Form2->rect());
             g.point = tirage(2) ? dansTrou(1 + tirage(kLignes), 1 + tirage(kColonnes))
                                 : QPoint(tirage(visible.width()), tirage(visible.height()));
         } else {
-            g.sorte = Geste::Touche;
-            const Qt::Key touches[] = {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter,
-                                       Qt::Key_Space,  Qt::Key_Tab,    Qt::Key_A};
-            g.touche = touches[tirage(std::size(touches))];
+            return geste(tirage(100) < 75);
         }
+        return g;
+    }
+
+    // A key, or one of the buttons beside "Aide"; with jeu, most often a key that plays.
+    Geste geste(bool jeu) {
+        Geste g;
+        if (!jeu && tirage(3) == 0) {
+            g.sorte = Geste::Bouton;
+            QPushButton* boutons[] = {Form2->boutonAnnuler, Form2->boutonRetablir,
+                                      Form2->boutonConseil};
+            g.cible = boutons[tirage(3)];
+            return g;
+        }
+        g.sorte = Geste::Touche;
+        if (jeu) {
+            const Qt::Key touches[] = {Qt::Key_1,    Qt::Key_2,     Qt::Key_3,      Qt::Key_4,
+                                       Qt::Key_5,    Qt::Key_6,     Qt::Key_7,      Qt::Key_0,
+                                       Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Space};
+            g.touche = touches[tirage(std::size(touches))];
+            return g;
+        }
+        const Qt::Key touches[] = {Qt::Key_Escape, Qt::Key_Enter, Qt::Key_Tab, Qt::Key_A,
+                                   Qt::Key_F1,     Qt::Key_H,     Qt::Key_Z,   Qt::Key_Y};
+        g.touche = touches[tirage(std::size(touches))];
+        if (g.touche == Qt::Key_Z || g.touche == Qt::Key_Y)
+            g.modificateurs =
+                tirage(2) ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier;
         return g;
     }
 
@@ -447,7 +480,19 @@ private:
         QWindow* w = Form2->windowHandle();
         if (g.sorte == Geste::Touche) {
             ++n_.touches;
-            QTest::keyClick(w, g.touche);
+            n_.annulations += g.touche == Qt::Key_Z && g.modificateurs == Qt::ControlModifier;
+            n_.retablissements +=
+                g.modificateurs != Qt::NoModifier &&
+                !(g.touche == Qt::Key_Z && g.modificateurs == Qt::ControlModifier);
+            n_.conseils += g.touche == Qt::Key_H;
+            QTest::keyClick(w, g.touche, g.modificateurs);
+            return;
+        }
+        if (g.sorte == Geste::Bouton) {
+            n_.annulations += g.cible == Form2->boutonAnnuler;
+            n_.retablissements += g.cible == Form2->boutonRetablir;
+            n_.conseils += g.cible == Form2->boutonConseil;
+            QTest::mouseClick(g.cible, Qt::LeftButton);
             return;
         }
         const QPoint dansFenetre = g.surPaintBox ? g.point + Form2->PaintBox1->pos() : g.point;
@@ -484,7 +529,8 @@ private:
     // One event at rest, and what the window must make of a single press on PaintBox1.
     void unEvenement() {
         if (!fermetureArmee_ && unSur(kUnSur_Fermeture)) fermetureArmee_ = true;
-        const Geste g = tirerGeste();
+        // Right after a round's end, often a step back, a step forward or advice.
+        const Geste g = mancheOuverte_ && unSur(3) ? geste(false) : tirerGeste();
         const Etat avant = etat();
         apresCoup_.reset();
         nouveauCoup_ = true;
@@ -493,13 +539,34 @@ private:
             n_.pressesHorsPaintBox += !g.surPaintBox;
         }
         livrer(g);
-        if (g.sorte != Geste::Clic || !g.surPaintBox || !echec_.empty()) return;
+        if (!echec_.empty()) return;
+        // A gesture that plays no move but changed the match (by "Annuler" or "Rétablir", their
+        // keys, or a click that landed on their buttons) took moves back or played them again.
+        const bool joue = g.sorte == Geste::Clic ? g.surPaintBox
+                          : g.sorte == Geste::Touche
+                              ? g.modificateurs == Qt::NoModifier &&
+                                    ((g.touche >= Qt::Key_0 && g.touche <= Qt::Key_9) ||
+                                     g.touche == Qt::Key_Return || g.touche == Qt::Key_Enter)
+                              : g.sorte == Geste::DoubleClic;
+        if (!joue && avant.globales != globales) {
+            // Undo and redo change the match at rest; the next move opens no round.
+            mancheOuverte_ = false;
+            return;
+        }
+        const bool chiffre =
+            g.sorte == Geste::Touche && g.touche >= Qt::Key_1 && g.touche <= Qt::Key_6;
+        if (!(g.sorte == Geste::Clic && g.surPaintBox) && !chiffre) return;
+        if (chiffre && reglage_.nbJoueurs == 1 && avant.joueur == joueurCPU) return;
 
         const std::vector<std::string> nouveaux(banc_.messages.begin() + avant.messages,
                                                 banc_.messages.end());
         int l = 0, c = 0;
         const char* refus = nullptr;
-        if (!trouTouche(g.point, l, c))
+        if (chiffre) {
+            l = ligneDe(avant.joueur);
+            c = g.touche - Qt::Key_0;
+        }
+        if (!chiffre && !trouTouche(g.point, l, c))
             refus = kMsgPasUnTrou;
         else if (avant.jeu.Tableau(l, c) == 0)
             refus = kMsgTrouVide;
@@ -534,11 +601,10 @@ private:
         if (injection_ || !echec_.empty()) return;
         injection_ = true;
         const Etat avant = etat();
-        Geste g = tirerGeste();
-        if (g.sorte == Geste::Touche) g.sorte = Geste::Clic;
+        Geste g = unSur(3) ? geste(tirage(2)) : tirerGeste();
         ++compteur;
         livrer(g);
-        exiger(etat() == avant, "a press while an earlier one is handled was not dropped");
+        exiger(etat() == avant, "a press or key while an earlier one is handled was not dropped");
         injection_ = false;
     }
 
@@ -555,6 +621,7 @@ private:
     }
 
     void pendantPause() {
+        exiger(!fermetureCetEvenement_, "a seed shown after a close request");
         if (nouveauCoup_) {
             nouveauCoup_ = false;
             // The first move of a round after the first is made by the side recorded at the
@@ -584,6 +651,7 @@ private:
     }
 
     void pendantMessage(const std::string& m) {
+        exiger(!fermetureCetEvenement_, "a message box shown after a close request");
         if (estFinDePartie(m)) finAnnoncee_ = true;
         if (injection_) return;
         if (estFinDeManche(m, TableauJeu))
@@ -667,6 +735,8 @@ private slots:
               n.pressesPendantMessage, n.touches, n.aides);
         qInfo("refusals: %ld no pit, %ld empty pit, %ld not the player's; close requests: %ld",
               n.refus[0], n.refus[1], n.refus[2], n.fermetures);
+        qInfo("undo: %ld, redo: %ld, advice: %ld (asked, by key or button)", n.annulations,
+              n.retablissements, n.conseils);
         for (int deux = 1; deux >= 0; --deux)
             qInfo("endings, %s: %ld %s, %ld %s, %ld %s, %ld %s",
                   deux ? "two players" : "one player", n.fins[deux][0], kNomsFins[0],

@@ -1,9 +1,21 @@
-// Runs the real program under an X server (xvfb-run): waits for the settings window, clicks OK,
-// waits for the board window, checks a few colours of the board on the screen, closes the board
-// window then the settings window as a window manager would, and checks that the program ends
-// with status 0. With --captures DIR it also saves reglages.png and plateau.png into DIR.
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Runs the real program under an X server (xvfb-run), with a window manager when one is given,
+// and plays it as a person would, through the X server's own input:
+//   - both windows appear wholly on the screen, the board window shrunk to fit a small screen;
+//   - a click at the drawn centre of Joueur 1's column 3 plays that column;
+//   - a close during a long animation makes the board window disappear within a second;
+//   - at "Instantanée", a column played by its key, then Ctrl+Z, gives the opening's picture back,
+//     and Ctrl+Shift+Z the picture after the move;
+//   - a whole round of a two-player match played with the arrow keys and Return takes seconds;
+//   - closing both windows ends the program with status 0.
+// With --captures DIR it saves reglages.png, plateau.png and conseil.png into DIR, and
+// ecran-WxH.png, the whole screen with the board window on it.
 //
-//   pilote_x11 PROGRAMME [--captures DIR]
+// With --manche N (0 "Lente" to 3 "Instantanée", the default), the round is played at that speed.
+//
+//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] PROGRAMME
 
 #include <QImage>
 #include <QString>
@@ -12,16 +24,19 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -29,76 +44,140 @@
 namespace {
 
 using namespace std::chrono_literals;
+using Horloge = std::chrono::steady_clock;
 
 Display* dpy = nullptr;
 pid_t programme = -1;
+pid_t gestionnaire = -1;
+
+void arreter(pid_t& p) {
+    if (p > 0) {
+        kill(p, SIGKILL);
+        waitpid(p, nullptr, 0);
+        p = -1;
+    }
+}
 
 [[noreturn]] void echec(const std::string& raison) {
     std::fprintf(stderr, "pilote_x11: %s\n", raison.c_str());
-    if (programme > 0) {
-        kill(programme, SIGKILL);
-        waitpid(programme, nullptr, 0);
-    }
+    arreter(programme);
+    arreter(gestionnaire);
     std::exit(1);
 }
 
+pid_t lancer(const char* chemin) {
+    const pid_t p = fork();
+    if (p < 0) echec("fork");
+    if (p == 0) {
+        unsetenv("QT_QPA_PLATFORM");
+        execl(chemin, chemin, static_cast<char*>(nullptr));
+        std::perror("execl");
+        _exit(127);
+    }
+    return p;
+}
+
+// A window titled "Nolvara": its client area on the screen, and the frame around it (the
+// window manager's, or the window itself without one).
 struct Fenetre {
     Window id = 0;
     int x = 0, y = 0, largeur = 0, hauteur = 0;
+    int cadreX = 0, cadreY = 0, cadreLargeur = 0, cadreHauteur = 0;
 };
 
-// The viewable top-level windows titled "Nolvara".
+void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return;
+    char* nom = nullptr;
+    if (XFetchName(dpy, w, &nom) && nom) {
+        const bool bon = std::strcmp(nom, "Nolvara") == 0;
+        XFree(nom);
+        if (bon) {
+            Fenetre f;
+            f.id = w;
+            f.largeur = a.width;
+            f.hauteur = a.height;
+            Window enfant = 0;
+            XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &f.x, &f.y, &enfant);
+            XWindowAttributes s;
+            XGetWindowAttributes(dpy, sommet, &s);
+            f.cadreX = s.x;
+            f.cadreY = s.y;
+            f.cadreLargeur = s.width + 2 * s.border_width;
+            f.cadreHauteur = s.height + 2 * s.border_width;
+            trouvees.push_back(f);
+            return;
+        }
+    }
+    Window racine = 0, parent = 0, *enfants = nullptr;
+    unsigned n = 0;
+    if (!XQueryTree(dpy, w, &racine, &parent, &enfants, &n)) return;
+    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], sommet, trouvees);
+    if (enfants) XFree(enfants);
+}
+
 std::vector<Fenetre> fenetresNolvara() {
     std::vector<Fenetre> trouvees;
     Window racine = 0, parent = 0, *enfants = nullptr;
     unsigned n = 0;
     if (!XQueryTree(dpy, DefaultRootWindow(dpy), &racine, &parent, &enfants, &n)) return trouvees;
-    for (unsigned i = 0; i < n; ++i) {
-        XWindowAttributes a;
-        if (!XGetWindowAttributes(dpy, enfants[i], &a) || a.map_state != IsViewable) continue;
-        char* nom = nullptr;
-        if (!XFetchName(dpy, enfants[i], &nom) || !nom) continue;
-        const bool bon = std::strcmp(nom, "Nolvara") == 0;
-        XFree(nom);
-        if (bon) trouvees.push_back({enfants[i], a.x, a.y, a.width, a.height});
-    }
+    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], enfants[i], trouvees);
     if (enfants) XFree(enfants);
     return trouvees;
 }
 
-bool chercher(int largeur, int hauteur, Fenetre& f) {
-    for (const Fenetre& g : fenetresNolvara())
-        if (g.largeur == largeur && g.hauteur == hauteur) {
-            f = g;
-            return true;
-        }
-    return false;
+// The windows are told apart by their shape, whatever their scale: the settings window is
+// 638 × 452 at 1:1, the board window 1298 × 799, a message box far smaller.
+enum class Sorte { Reglages, Plateau, Boite };
+Sorte sorte(const Fenetre& f) {
+    const double r = double(f.largeur) / f.hauteur;
+    if (f.largeur < 500) return Sorte::Boite;
+    return r > 1.52 ? Sorte::Plateau : Sorte::Reglages;
+}
+std::optional<Fenetre> trouver(Sorte s) {
+    for (const Fenetre& f : fenetresNolvara())
+        if (sorte(f) == s) return f;
+    return std::nullopt;
 }
 
 // Polls until cond holds; the limit only keeps a broken run from hanging.
 void attendre(const std::function<bool()>& cond, const std::string& quoi,
-              bool surveillerProgramme = true) {
-    const auto fin = std::chrono::steady_clock::now() + 60s;
+              std::chrono::milliseconds limite = 30s) {
+    const auto fin = Horloge::now() + limite;
     while (!cond()) {
-        if (std::chrono::steady_clock::now() > fin) echec("délai dépassé : " + quoi);
+        if (Horloge::now() > fin) echec("délai dépassé : " + quoi);
         int statut = 0;
-        if (surveillerProgramme && programme > 0 &&
-            waitpid(programme, &statut, WNOHANG) == programme) {
+        if (programme > 0 && waitpid(programme, &statut, WNOHANG) == programme) {
             programme = -1;
             echec("le programme s'est arrêté en attendant : " + quoi);
         }
-        std::this_thread::sleep_for(50ms);
+        std::this_thread::sleep_for(10ms);
     }
 }
 
-void cliquer(const Fenetre& f, int x, int y) {
-    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), f.x + x, f.y + y, CurrentTime);
+Fenetre attendreFenetre(Sorte s, const std::string& quoi) {
+    std::optional<Fenetre> f;
+    attendre([&] { return (f = trouver(s)).has_value(); }, quoi);
+    return *f;
+}
+
+void cliquer(const Fenetre& f, double x, double y) {
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), f.x + static_cast<int>(std::lround(x)),
+                         f.y + static_cast<int>(std::lround(y)), CurrentTime);
     XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
     XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
     XFlush(dpy);
 }
 
-// What a window manager sends when the user closes a window.
+void touche(KeySym k, std::initializer_list<KeySym> modificateurs = {}) {
+    for (KeySym m : modificateurs) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, m), True, 0);
+    XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, 0);
+    XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, 0);
+    for (KeySym m : modificateurs) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, m), False, 0);
+    XFlush(dpy);
+}
+
+// What a window manager sends when the user clicks a window's close button.
 void demanderFermeture(const Fenetre& f) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -111,104 +190,234 @@ void demanderFermeture(const Fenetre& f) {
     XFlush(dpy);
 }
 
-QImage image(const Fenetre& f) {
-    XImage* xi = XGetImage(dpy, f.id, 0, 0, f.largeur, f.hauteur, AllPlanes, ZPixmap);
+QImage image(Window w, int x, int y, int largeur, int hauteur) {
+    XImage* xi = XGetImage(dpy, w, x, y, largeur, hauteur, AllPlanes, ZPixmap);
     if (!xi) echec("XGetImage");
-    QImage img(f.largeur, f.hauteur, QImage::Format_RGB32);
-    for (int y = 0; y < f.hauteur; ++y)
-        for (int x = 0; x < f.largeur; ++x) {
-            const unsigned long p = XGetPixel(xi, x, y);
-            img.setPixel(x, y,
-                         qRgb(static_cast<int>((p & xi->red_mask) >> 16),
-                              static_cast<int>((p & xi->green_mask) >> 8),
-                              static_cast<int>(p & xi->blue_mask)));
+    QImage img(largeur, hauteur, QImage::Format_RGB32);
+    for (int j = 0; j < hauteur; ++j)
+        for (int i = 0; i < largeur; ++i) {
+            const unsigned long p = XGetPixel(xi, i, j);
+            img.setPixel(i, j,
+                         qRgb(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+                              static_cast<int>(p & 0xff)));
         }
     XDestroyImage(xi);
     return img;
 }
-
-QRgb pixel(const Fenetre& f, int x, int y) {
-    XImage* xi = XGetImage(dpy, f.id, x, y, 1, 1, AllPlanes, ZPixmap);
-    if (!xi) echec("XGetImage");
-    const unsigned long p = XGetPixel(xi, 0, 0);
-    XDestroyImage(xi);
-    return qRgb(static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
-                static_cast<int>(p & 0xff));
+QImage image(const Fenetre& f) {
+    return image(f.id, 0, 0, f.largeur, f.hauteur);
+}
+QRgb pixel(const Fenetre& f, double x, double y) {
+    return image(f.id, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1)
+        .pixel(0, 0);
 }
 
-// Points of PaintBox1, which lies at (24, 65) in the board window.
-constexpr int kBoiteX = 24, kBoiteY = 65;
+void surLEcran(const Fenetre& f, const char* quoi) {
+    const int largeur = DisplayWidth(dpy, DefaultScreen(dpy));
+    const int hauteur = DisplayHeight(dpy, DefaultScreen(dpy));
+    if (f.cadreX < 0 || f.cadreY < 0 || f.cadreX + f.cadreLargeur > largeur ||
+        f.cadreY + f.cadreHauteur > hauteur)
+        echec(std::string(quoi) + " dépasse de l'écran : cadre " + std::to_string(f.cadreLargeur) +
+              "×" + std::to_string(f.cadreHauteur) + " en (" + std::to_string(f.cadreX) + ", " +
+              std::to_string(f.cadreY) + ") sur " + std::to_string(largeur) + "×" +
+              std::to_string(hauteur));
+}
+
+// The board window at its factor: points of PaintBox1, which lies at (24, 65), in the window.
+struct Plateau {
+    Fenetre f;
+    double e = 1;
+    double x(double px) const { return (24 + px) * e; }
+    double y(double py) const { return (65 + py) * e; }
+    QRgb pixel(double px, double py) const { return ::pixel(f, x(px), y(py)); }
+    QImage dessin() const {
+        return image(f.id, static_cast<int>(x(0)), static_cast<int>(y(0)),
+                     static_cast<int>(1250 * e), static_cast<int>(560 * e));
+    }
+};
+
+const QRgb marron = qRgb(128, 0, 0), jaune = qRgb(255, 255, 0), rouge = qRgb(255, 0, 0);
+
+// Whether the last move's thin white ring is drawn around the pit at (cx, cy) of PaintBox1: near
+// its radius, a pixel with blue in it, which neither the board, the pits nor the stores have.
+bool anneau(const Plateau& p, int cx, int cy) {
+    for (double r = 53; r <= 57; r += 0.5)
+        if (qBlue(p.pixel(cx + r, cy)) > 100) return true;
+    return false;
+}
+
+Plateau ouvrirPartie(const Fenetre& reglages, double er) {
+    cliquer(reglages, (504 + 48) * er, (376 + 16) * er);
+    Plateau p;
+    p.f = attendreFenetre(Sorte::Plateau, "la fenêtre du plateau");
+    p.e = p.f.largeur / 1298.0;
+    // The body, a store, a pit of each side, the turn: once drawn, the window takes input.
+    attendre(
+        [&] {
+            return p.pixel(600, 500) == marron && p.pixel(90, 287) == jaune &&
+                   p.pixel(280, 255) == rouge && p.pixel(280, 395) == jaune &&
+                   p.pixel(502, 52) == jaune;
+        },
+        "le dessin du plateau");
+    return p;
+}
+
+// The speed chosen in the settings window's list, by its place: 0 "Lente" to 3 "Instantanée".
+void choisirVitesse(const Fenetre& reglages, double er, int vitesse) {
+    cliquer(reglages, (40 + 76) * er, (294 + 12) * er);
+    std::this_thread::sleep_for(300ms);
+    touche(XK_Home);
+    for (int i = 0; i < vitesse; ++i) touche(XK_Down);
+    touche(XK_Return);
+    std::this_thread::sleep_for(300ms);
+}
+
+void fermerPlateau(const Plateau& p) {
+    demanderFermeture(p.f);
+    attendre([&] { return !trouver(Sorte::Plateau); }, "la fermeture du plateau");
+}
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--captures") == 0)) {
-        std::fprintf(stderr, "usage: pilote_x11 PROGRAMME [--captures DOSSIER]\n");
+    std::string dossierCaptures;
+    const char* wm = nullptr;
+    const char* chemin = nullptr;
+    int vitesseManche = 3;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--captures") == 0 && i + 1 < argc)
+            dossierCaptures = argv[++i];
+        else if (std::strcmp(argv[i], "--manche") == 0 && i + 1 < argc)
+            vitesseManche = std::atoi(argv[++i]) % 4;
+        else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
+            wm = argv[++i];
+        else if (!chemin)
+            chemin = argv[i];
+        else
+            chemin = nullptr, i = argc;
+    }
+    if (!chemin) {
+        std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
+                             "[--manche N] PROGRAMME\n");
         return 2;
     }
-    const std::string dossierCaptures = argc == 4 ? argv[3] : "";
     dpy = XOpenDisplay(nullptr);
     if (!dpy) echec("pas de serveur X (DISPLAY)");
     // Windows come and go between a listing and the next request: such errors are expected.
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
     int ev = 0, err = 0, maj = 0, min = 0;
     if (!XTestQueryExtension(dpy, &ev, &err, &maj, &min)) echec("extension XTEST absente");
+    const int largeurEcran = DisplayWidth(dpy, DefaultScreen(dpy));
+    const int hauteurEcran = DisplayHeight(dpy, DefaultScreen(dpy));
+    const std::string ecran = std::to_string(largeurEcran) + "x" + std::to_string(hauteurEcran);
 
-    programme = fork();
-    if (programme < 0) echec("fork");
-    if (programme == 0) {
-        unsetenv("QT_QPA_PLATFORM");
-        execl(argv[1], argv[1], static_cast<char*>(nullptr));
-        std::perror("execl");
-        _exit(127);
+    if (wm) {
+        gestionnaire = lancer(wm);
+        const Atom verif = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+        attendre(
+            [&] {
+                Atom type = 0;
+                int format = 0;
+                unsigned long n = 0, reste = 0;
+                unsigned char* donnees = nullptr;
+                XGetWindowProperty(dpy, DefaultRootWindow(dpy), verif, 0, 1, False, XA_WINDOW,
+                                   &type, &format, &n, &reste, &donnees);
+                if (donnees) XFree(donnees);
+                return n == 1;
+            },
+            "le gestionnaire de fenêtres");
     }
 
-    Fenetre reglages, plateau;
-    attendre([&] { return chercher(638, 452, reglages); }, "la fenêtre des réglages");
-    if (!dossierCaptures.empty()) {
-        std::this_thread::sleep_for(1s); // let it paint
+    programme = lancer(chemin);
+    Fenetre reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
+    std::this_thread::sleep_for(1s); // framed, placed and painted
+    reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
+    surLEcran(reglages, "la fenêtre des réglages");
+    const double er = reglages.largeur / 638.0;
+    if (!dossierCaptures.empty())
         image(reglages).save(QString::fromStdString(dossierCaptures + "/reglages.png"));
-    }
+    if (trouver(Sorte::Plateau)) echec("la fenêtre du plateau est déjà ouverte");
 
-    // The board window stays closed until OK is clicked.
-    if (chercher(1298, 799, plateau)) echec("la fenêtre du plateau est déjà ouverte");
-    std::this_thread::sleep_for(500ms); // the window takes input once it is up
-    cliquer(reglages, 504 + 97 / 2, 376 + 33 / 2);
-    attendre([&] { return chercher(1298, 799, plateau); }, "la fenêtre du plateau");
-    if (!chercher(638, 452, reglages)) echec("la fenêtre des réglages a disparu");
-
-    // The board as drawn on the screen: the body, a store, a pit of each side, the turn.
-    const QRgb marron = qRgb(128, 0, 0), jaune = qRgb(255, 255, 0), rouge = qRgb(255, 0, 0);
-    struct Point {
-        int x, y;
-        QRgb couleur;
-        const char* quoi;
-    };
-    const Point points[] = {{600, 500, marron, "le corps du plateau"},
-                            {90, 287, jaune, "le grenier de Nord"},
-                            {280, 255, rouge, "un trou de Nord"},
-                            {280, 395, jaune, "un trou de Sud"},
-                            {502, 52, jaune, "la case du tour de Joueur 1"}};
-    attendre(
-        [&] {
-            for (const Point& p : points)
-                if (pixel(plateau, kBoiteX + p.x, kBoiteY + p.y) != p.couleur) return false;
-            return true;
-        },
-        "le dessin du plateau");
-
+    // First match, at the speed of the start: a long move from Joueur 1's column 3, clicked at
+    // its drawn centre, then a close while it is shown.
+    Plateau p = ouvrirPartie(reglages, er);
+    std::this_thread::sleep_for(500ms);
+    p.f = attendreFenetre(Sorte::Plateau, "la fenêtre du plateau");
+    surLEcran(p.f, "la fenêtre du plateau");
     if (!dossierCaptures.empty()) {
-        // One move of Joueur 1, from row 2 column 6; then Joueur 2 is to move (red turn cell).
-        cliquer(plateau, kBoiteX + 980, kBoiteY + 370);
-        attendre([&] { return pixel(plateau, kBoiteX + 502, kBoiteY + 52) == rouge; },
-                 "la fin du coup");
-        std::this_thread::sleep_for(300ms);
-        image(plateau).save(QString::fromStdString(dossierCaptures + "/plateau.png"));
+        XWindowAttributes racine;
+        XGetWindowAttributes(dpy, DefaultRootWindow(dpy), &racine);
+        image(DefaultRootWindow(dpy), 0, 0, racine.width, racine.height)
+            .save(QString::fromStdString(dossierCaptures + "/ecran-" + ecran + ".png"));
+    }
+    std::printf("écran %s : réglages %d×%d (facteur %.3f), plateau %d×%d (facteur %.3f)\n",
+                ecran.c_str(), reglages.largeur, reglages.hauteur, er, p.f.largeur, p.f.hauteur,
+                p.e);
+    cliquer(p.f, p.x(560), p.y(370));
+    // The thin ring of the last move marks the pit played.
+    attendre([&] { return anneau(p, 560, 370); }, "le coup de la colonne 3 de Joueur 1", 5s);
+    if (anneau(p, 420, 370) || anneau(p, 700, 370) || anneau(p, 560, 230))
+        echec("un autre trou que la colonne 3 a été joué");
+    std::this_thread::sleep_for(1s);
+    demanderFermeture(p.f);
+    const auto debut = Horloge::now();
+    attendre([&] { return !trouver(Sorte::Plateau); }, "la fermeture pendant le coup", 5s);
+    const auto fermeture =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debut).count();
+    std::printf("fermeture pendant un coup : %lld ms\n", static_cast<long long>(fermeture));
+    if (fermeture > 1000) echec("la fenêtre a mis plus d'une seconde à se fermer");
+    if (!trouver(Sorte::Reglages)) echec("la fenêtre des réglages a disparu");
+
+    // Second match, at "Instantanée", played from the keyboard: a move and its undo and redo,
+    // then a whole round.
+    choisirVitesse(reglages, er, 3);
+    p = ouvrirPartie(reglages, er);
+    std::this_thread::sleep_for(300ms);
+    const QImage ouverture = p.dessin();
+    touche(XK_3);
+    attendre([&] { return p.pixel(502, 52) == rouge; }, "le coup joué par la touche 3", 5s);
+    std::this_thread::sleep_for(200ms);
+    const QImage apres = p.dessin();
+    touche(XK_z, {XK_Control_L});
+    attendre([&] { return p.dessin() == ouverture; }, "le plateau de l'ouverture après Ctrl+Z", 5s);
+    touche(XK_z, {XK_Control_L, XK_Shift_L});
+    attendre([&] { return p.dessin() == apres; }, "le plateau après Ctrl+Maj+Z", 5s);
+    if (!dossierCaptures.empty()) {
+        image(p.f).save(QString::fromStdString(dossierCaptures + "/plateau.png"));
+        touche(XK_h);
+        std::this_thread::sleep_for(500ms);
+        image(p.f).save(QString::fromStdString(dossierCaptures + "/conseil.png"));
     }
 
-    demanderFermeture(plateau);
-    attendre([&] { return !chercher(1298, 799, plateau); }, "la fermeture du plateau");
-    if (!chercher(638, 452, reglages)) echec("la fenêtre des réglages a disparu");
+    // Right shows the ring on the first pit the side to move may play; Return plays it. The
+    // round ends with its message box. With --manche, at the speed of that place in the list
+    // (keys that come during a move are dropped: they are sent again).
+    if (vitesseManche != 3) {
+        fermerPlateau(p);
+        choisirVitesse(reglages, er, vitesseManche);
+        p = ouvrirPartie(reglages, er);
+    }
+    const auto debutManche = Horloge::now();
+    int coups = 0;
+    while (!trouver(Sorte::Boite)) {
+        if (Horloge::now() - debutManche > (vitesseManche == 3 ? 60s : 1200s))
+            echec("la manche n'a pas fini à temps");
+        touche(XK_Right);
+        touche(XK_Return);
+        ++coups;
+        std::this_thread::sleep_for(150ms);
+    }
+    const auto manche =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Horloge::now() - debutManche).count();
+    std::printf("une manche à deux au clavier, vitesse %d de la liste : %lld ms, %d fois Droite "
+                "et Entrée\n",
+                vitesseManche, static_cast<long long>(manche), coups);
+    const Fenetre boite = *trouver(Sorte::Boite);
+    surLEcran(boite, "la boîte de fin de manche");
+    touche(XK_Return);
+    attendre([&] { return !trouver(Sorte::Boite); }, "la fermeture de la boîte");
+    fermerPlateau(p);
+    choisirVitesse(reglages, er, 0);
 
     demanderFermeture(reglages);
     int statut = 0;
@@ -218,11 +427,13 @@ int main(int argc, char* argv[]) {
             programme = -1;
             return true;
         },
-        "la fin du programme", false);
+        "la fin du programme");
+    arreter(gestionnaire);
     if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
         echec("le programme ne s'est pas terminé proprement (statut " + std::to_string(statut) +
               ")");
     XCloseDisplay(dpy);
-    std::puts("pilote_x11: les deux fenêtres sont apparues, le programme s'est terminé");
+    std::puts("pilote_x11: les deux fenêtres sur l'écran, le coup cliqué, la fermeture, "
+              "l'annulation et une manche au clavier ; le programme s'est terminé");
     return 0;
 }

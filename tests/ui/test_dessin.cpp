@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window's layout and the drawing of the board, read back pixel by pixel.
 #include "banc.h"
 
 #include "game/manche.h"
+#include "ui/apparence.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 using namespace nolvara;
@@ -63,6 +68,30 @@ private slots:
         QCOMPARE(Form2->Button1->text(), QStringLiteral("Aide"));
         QVERIFY(!Form2->Button1->autoDefault());
         QVERIFY(!Form2->isVisible());
+        // The controls beyond them: in the strip right of "Aide", as high as it, after it in
+        // the focus order.
+        const struct {
+            QPushButton* b;
+            const char* texte;
+        } boutons[] = {{Form2->boutonAnnuler, "Annuler"},
+                       {Form2->boutonRetablir, "Rétablir"},
+                       {Form2->boutonConseil, "Conseil"}};
+        QWidget* avant = Form2->Button1;
+        for (const auto& b : boutons) {
+            QCOMPARE(b.b->text(), QString::fromUtf8(b.texte));
+            QCOMPARE(b.b->y(), 680);
+            QCOMPARE(b.b->height(), 49);
+            QVERIFY(b.b->x() > avant->geometry().right());
+            QVERIFY(!b.b->autoDefault());
+            QWidget* suivant = avant->nextInFocusChain();
+            while (!(suivant->focusPolicy() & Qt::TabFocus)) suivant = suivant->nextInFocusChain();
+            QCOMPARE(suivant, static_cast<QWidget*>(b.b));
+            avant = b.b;
+        }
+        const QRect ligne = Form2->ligneConseil->geometry();
+        QVERIFY(ligne.left() > Form2->boutonConseil->geometry().right());
+        QVERIFY(Form2->rect().contains(ligne));
+        QVERIFY(!ligne.intersects(Form2->PaintBox1->geometry()));
 
         // The status line follows its text and stays 31 pixels high.
         QVERIFY(banc->ouvrir(2));
@@ -113,6 +142,65 @@ private slots:
         for (int x = 228; x <= 233; ++x) bord = bord || img.pixelColor(x, 230) == marron;
         QVERIFY(bord);
         QCOMPARE(img.pixelColor(240, 230), rouge);
+    }
+
+    // Every count is drawn in its own cell: each cell holds what the same text drawn alone with
+    // the same font gives, on a position where no two pits or stores hold the same count.
+    void nombresDessines() {
+        for (int l = 1; l <= 2; ++l)
+            for (int c = 1; c <= 6; ++c) TableauJeu.Tableau(l, c) = l == 1 ? c + 1 : 19 - c;
+        TableauJeu.Tableau(1, 1) = 0;
+        TableauJeu.score_nord = 21;
+        TableauJeu.score_sud = 9;
+        TableauFosses(1, 4) = kPersonne;
+        const QImage img = dessin();
+        const auto cellule = [&](int x, int y, int nombre, QColor fond) {
+            const QString texte = QString::number(nombre);
+            const QFontMetrics fm(policeComic(27));
+            const QRect r(x, y, fm.horizontalAdvance(texte), fm.height());
+            QImage seul(img.size(), img.format());
+            seul.fill(Qt::transparent);
+            QPainter p(&seul);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.fillRect(r, fond);
+            p.setFont(policeComic(27));
+            p.setPen(Qt::black);
+            p.drawText(QPoint(x, y + fm.ascent()), texte);
+            p.end();
+            return img.copy(r) == seul.copy(r);
+        };
+        QVERIFY2(cellule(130, 270, 21, jaune), "Nord's store");
+        QVERIFY2(cellule(1105, 270, 9, jaune), "Sud's store");
+        for (int l = 1; l <= 2; ++l)
+            for (int c = 1; c <= 6; ++c) {
+                const QColor fond = l == 1 ? (c == 4 ? blanc : rouge) : jaune;
+                QVERIFY2(cellule(140 * c + 135, 140 * l + 70, TableauJeu.Tableau(l, c), fond),
+                         qPrintable(QString("row %1, column %2").arg(l).arg(c)));
+            }
+    }
+
+    // Under a palette whose window text is light (a dark desktop), the board's texts stay dark
+    // on their light fills; the status line keeps following the palette.
+    void paletteSombre() {
+        QPalette sombre = Form2->palette();
+        sombre.setColor(QPalette::WindowText, Qt::white);
+        sombre.setColor(QPalette::Window, QColor(40, 40, 40));
+        Form2->setPalette(sombre);
+        TableauJeu.Tableau(2, 2) = 8;
+        const QImage img = dessin();
+        const QColor label = Form2->Label1->palette().color(QPalette::WindowText);
+        Form2->setPalette(QPalette());
+        const auto plusSombre = [&](QRect r) {
+            int min = 255;
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    min = std::min(min, qGray(img.pixel(x, y)));
+            return min;
+        };
+        QVERIFY(plusSombre({415, 352, 14, 30}) < 64);  // the count of a yellow pit
+        QVERIFY(plusSombre({1105, 272, 14, 30}) < 64); // a store
+        QVERIFY(plusSombre({500, 52, 120, 30}) < 64);  // "A J1 de jouer"
+        QCOMPARE(label, QColor(Qt::white));
     }
 
     void couleursDesTrous_data() {

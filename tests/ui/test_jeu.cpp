@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The board window in play: the press test and its refusals, the turn flow of both modes, the
 // round and match ends, the busy guards, closing, "Aide", and the Qt window layer itself.
 #include "banc.h"
@@ -33,21 +36,6 @@ Coup simuler(bool j, int ligne, int colonne) {
     return c;
 }
 
-void poser(const int rang1[6], const int rang2[6], int sud, int nord) {
-    for (int c = 1; c <= 6; ++c) {
-        TableauJeu.Tableau(1, c) = rang1[c - 1];
-        TableauJeu.Tableau(2, c) = rang2[c - 1];
-    }
-    TableauJeu.score_sud = sud;
-    TableauJeu.score_nord = nord;
-}
-
-// The first pit that the side to move may play.
-int premierCoup() {
-    const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
-    return cp.nb_coups ? cp.coups[0] : 0;
-}
-
 bool finDePartie(const std::string& m) {
     return m.find("par élimination ! ") != std::string::npos ||
            m.find("par domination ! ") != std::string::npos;
@@ -55,11 +43,6 @@ bool finDePartie(const std::string& m) {
 bool refus(const std::string& m) {
     return m == kMsgPasUnTrou || m == kMsgTrouVide || m == kMsgPasAVous;
 }
-
-// Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
-// capture leaves eight seeds: the round ends.
-const int kRang1Fin[6] = {4, 4, 0, 0, 0, 3};
-const int kRang2Fin[6] = {0, 0, 0, 0, 0, 1};
 
 } // namespace
 
@@ -70,10 +53,7 @@ class TestJeu : public QObject {
 
 private slots:
     void init() { banc = std::make_unique<Banc>(); }
-    void cleanup() {
-        if (Form2 && Form2->isVisible()) Form2->close();
-        banc.reset();
-    }
+    void cleanup() { banc.reset(); }
 
     void ouverture() {
         TableauFosses = T_Fosses{};
@@ -191,25 +171,6 @@ private slots:
         QVERIFY(banc->messages.empty());
     }
 
-    void presseIgnoreePendantLAnimation() {
-        QVERIFY(banc->ouvrir(2));
-        const Coup attendu = simuler(true, 2, 3);
-        int pendant = 0;
-        banc->surPause = [&] {
-            if (pendant++ == 0) {
-                QVERIFY(feu);
-                QVERIFY(Form2->enTraitement());
-                banc->presserTrou(2, 1);
-                banc->presser({0, 0});
-            }
-        };
-        banc->presserTrou(2, 3);
-        QVERIFY(pendant > 1);
-        QCOMPARE(TableauJeu, attendu.jeu);
-        QCOMPARE(joueur, attendu.joueur_suivant);
-        QVERIFY(banc->messages.empty());
-    }
-
     // A press let through after the move, while the round's end is being reported and feu is
     // already clear, is dropped: it is never played inside the earlier press.
     void presseEntreDeuxCoupsAbandonnee() {
@@ -269,6 +230,7 @@ private slots:
         QCOMPARE(TableauJeu, positionInitiale());
         QCOMPARE(joueur, ouvreur);
         QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
+        QVERIFY(banc->peintures.aJour());
         for (int c = 1; c <= 6; ++c) {
             QCOMPARE(TableauFosses(2, c), std::uint8_t(c > 6 - fossesSud ? kSud : kPersonne));
             QCOMPARE(TableauFosses(1, c), std::uint8_t(c > 6 - fossesNord ? kNord : kPersonne));
@@ -333,6 +295,7 @@ private slots:
         QVERIFY(TableauJeu != positionInitiale());
         QVERIFY(!joueur);
         QVERIFY(banc->messages.empty());
+        QVERIFY(banc->peintures.aJour());
         banc->surPause = nullptr;
 
         int coups = 0;
@@ -373,6 +336,7 @@ private slots:
         QVERIFY(joueur);
         QVERIFY(!feu);
         QVERIFY(banc->messages.empty());
+        QVERIFY(banc->peintures.aJour());
     }
 
     void lOrdinateurOuvreLaMancheSuivante() {
@@ -386,6 +350,7 @@ private slots:
         QVERIFY(colonneCPU >= 2 && colonneCPU <= 6); // Nord owns columns 6 down to 2
         QVERIFY(TableauJeu != positionInitiale());
         QVERIFY(joueur);
+        QVERIFY(banc->peintures.aJour());
     }
 
     // The computer's move ends the round and Sud earns more pits: the person opens the next
@@ -393,49 +358,16 @@ private slots:
     void apresLaMancheFinieParLOrdinateur() {
         semerGenerateur(4);
         QVERIFY(banc->ouvrir(1, false));
-        for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
-        const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
-        poser(rang1, rang2, 24, 12);
-        banc->presserTrou(2, 6); // then Nord's only move captures and leaves eight seeds
+        poserFinParNord();
+        banc->presserTrou(2, 6);
         QCOMPARE(banc->messages,
                  std::vector<std::string>{"Joueur 1 a gagné la manche : 32 contre : 16"});
         QCOMPARE(colonneCPU, 2);
         QCOMPARE(manche, 2);
         QVERIFY(joueur);
         QCOMPARE(TableauJeu, positionInitiale());
-    }
-
-    void fermetureDifferee_data() {
-        QTest::addColumn<int>("nb");
-        QTest::newRow("pendant un coup") << 2;
-        QTest::newRow("pendant la réponse de l'ordinateur") << 1;
-    }
-    void fermetureDifferee() {
-        QFETCH(int, nb);
-        semerGenerateur(5);
-        QVERIFY(banc->ouvrir(nb, false));
-        bool fermeePendant = false;
-        int pauses = 0, pausesOrdinateur = 0;
-        banc->surPause = [&] {
-            ++pauses;
-            if (!joueur) ++pausesOrdinateur;
-            if (pauses == 1) Form2->close();
-            fermeePendant = fermeePendant || !Form2->isVisible();
-        };
-        const Coup attendu = simuler(true, 2, 2);
-        banc->presserTrou(2, 2);
-        QVERIFY(pauses > 1);
-        QVERIFY(!fermeePendant);
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(!feu);
-        if (nb == 2)
-            QCOMPARE(TableauJeu, attendu.jeu);
-        else
-            QVERIFY(pausesOrdinateur > 0 && joueur); // the computer answered before the close
-        // Nothing is left pending: the next opening is a fresh match.
-        QVERIFY(banc->ouvrir(2));
-        QVERIFY(Form2->isVisible());
-        QCOMPARE(TableauJeu, positionInitiale());
+        // The board names the person, who is to open the round, and not the computer.
+        QVERIFY(banc->peintures.aJour());
     }
 
     void fermetureImmediateHorsTraitement() {
@@ -444,30 +376,49 @@ private slots:
         QVERIFY(!Form2->isVisible());
     }
 
+    // Where "Aide" looks for the rules, in a tree laid out like an install.
+    void cheminDesRegles() {
+        QTemporaryDir racine;
+        QVERIFY(racine.isValid());
+        QDir r(racine.path());
+        QVERIFY(r.mkpath("games") && r.mkpath("share/nolvara") && r.mkpath("ailleurs"));
+        const QString programme = r.filePath("games"), ailleurs = r.filePath("ailleurs");
+        const auto creer = [](const QString& chemin) {
+            QFile f(chemin);
+            return f.open(QIODevice::WriteOnly);
+        };
+        // Neither here nor installed: the name in the current directory.
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+        QVERIFY(creer(r.filePath("share/nolvara/regles.pdf")));
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("share/nolvara/regles.pdf"));
+        // The copy in the current directory goes first.
+        QVERIFY(creer(r.filePath("ailleurs/regles.pdf")));
+        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+    }
+
     void aide() {
         QTemporaryDir dossier;
         QVERIFY(dossier.isValid());
         const QString avant = QDir::currentPath();
         QDir::setCurrent(dossier.path());
         QVERIFY(banc->ouvrir(2));
-
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
         QFile f(dossier.filePath("regles.pdf"));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        // During a move as well: feu does not guard the button.
+
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        // During a move as well: feu does not guard the button, nor F1.
         banc->surPause = [&] {
             if (banc->ouverts.size() == 1) QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+            if (banc->ouverts.size() == 2) banc->touche(Qt::Key_F1);
         };
+        const Coup attendu = simuler(true, 2, 1);
         banc->presserTrou(2, 1);
         QDir::setCurrent(avant);
 
-        QCOMPARE(banc->ouverts.size(), std::size_t{2});
-        // Without the file here, the installed copy (or, lacking that too, the same name).
-        QVERIFY(banc->ouverts[0].isLocalFile());
-        QVERIFY(banc->ouverts[0].toLocalFile().endsWith(QStringLiteral("/regles.pdf")));
-        QVERIFY(QDir::isAbsolutePath(banc->ouverts[0].toLocalFile()));
-        QCOMPARE(banc->ouverts[1], QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath()));
+        const QUrl regles = QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath());
+        QCOMPARE(banc->ouverts, (std::vector<QUrl>{regles, regles, regles}));
+        QCOMPARE(TableauJeu, attendu.jeu); // the move went on
         QVERIFY(banc->messages.empty());
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The settings window: its controls, the difficulty slider, what OK writes and the match it
 // opens, the focus order and the end of the program when it closes.
 #include "banc.h"
@@ -7,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -121,7 +125,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioGroup1Items[1]);
         const QWidget* attendus[] = {Form1->Button1, Form1->CheckBox1, Form1->TrackBar1,
-                                     Form1->SpinEdit1};
+                                     Form1->SpinEdit1, Form1->choixVitesse};
         for (const QWidget* w : attendus) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), w);
@@ -215,6 +219,65 @@ private slots:
         }
         QVERIFY(!Form2->isVisible());
         QVERIFY(banc->messages.empty());
+    }
+
+    // The depth as a person types it into the focused field before clicking OK: a value out of
+    // 1 to 10 goes to the nearer limit, an empty field gives 1, and the field shows it.
+    void profondeurTapee_data() {
+        QTest::addColumn<QString>("tape");
+        QTest::addColumn<int>("attendue");
+        QTest::newRow("vide") << "" << 1;
+        QTest::newRow("0") << "0" << 1;
+        QTest::newRow("25") << "25" << 10;
+        QTest::newRow("11") << "11" << 10;
+        QTest::newRow("-3") << "-3" << 1;
+        QTest::newRow("7") << "7" << 7;
+        QTest::newRow("lettres refusées") << "x8" << 8;
+    }
+    void profondeurTapee() {
+        QFETCH(QString, tape);
+        QFETCH(int, attendue);
+        Form1->RadioGroup1Items[0]->setChecked(true);
+        QApplication::setActiveWindow(Form1);
+        QVERIFY(QTest::qWaitForWindowActive(Form1));
+        auto* champ = Form1->SpinEdit1->findChild<QLineEdit*>();
+        Form1->SpinEdit1->setFocus();
+        QTRY_VERIFY(Form1->SpinEdit1->hasFocus());
+        QTest::keyClick(champ, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(champ, Qt::Key_Delete);
+        QTest::keyClicks(champ, tape);
+        const Ouverture o = cliquerOK();
+        QVERIFY(o.vue);
+        QCOMPARE(o.profondeur, attendue);
+        QCOMPARE(Form1->SpinEdit1->text(), QString::number(attendue));
+    }
+
+    // The animation speed: a choice in free space, "Lente" at start, that the board window
+    // takes at each OK and that holds from one match to the next.
+    void vitesse() {
+        QCOMPARE(Form1->choixVitesse->count(), 4);
+        const char* noms[] = {"Lente", "Normale", "Rapide", "Instantanée"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Form1->choixVitesse->itemText(i), QString::fromUtf8(noms[i]));
+        QCOMPARE(Form1->choixVitesse->currentIndex(), 0);
+        QCOMPARE(Form1->labelVitesse->text(), QStringLiteral("Vitesse de l'animation :"));
+        const QWidget* lies[] = {Form1->Label1,      Form1->Label3,    Form1->SpinEdit1,
+                                 Form1->Label4,      Form1->Label2,    Form1->TrackBar1,
+                                 Form1->RadioGroup1, Form1->CheckBox1, Form1->Button1};
+        for (const QWidget* w : {static_cast<QWidget*>(Form1->choixVitesse),
+                                 static_cast<QWidget*>(Form1->labelVitesse)}) {
+            QVERIFY(Form1->rect().contains(w->geometry()));
+            for (const QWidget* l : lies) QVERIFY(!w->geometry().intersects(l->geometry()));
+        }
+
+        cliquerOK();
+        QCOMPARE(Form2->vitesse(), Vitesse::Lente);
+        Form1->choixVitesse->setCurrentIndex(3);
+        cliquerOK();
+        QCOMPARE(Form2->vitesse(), Vitesse::Instantanee);
+        cliquerOK();
+        QCOMPARE(Form2->vitesse(), Vitesse::Instantanee);
+        QCOMPARE(Form1->choixVitesse->currentIndex(), 3);
     }
 
     void reseme_apres_la_partie() {

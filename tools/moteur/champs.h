@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The fields of a request: each is read and checked here, and a field that is missing, of the
 // wrong type or out of its range refuses the whole request with a message that names it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tools/moteur/json_jeu.h"
 
 #include "tools/moteur/champs.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How nolvara-moteur writes the game's values in JSON and reads them back, through nlohmann's
 // to_json and from_json (found by argument-dependent lookup, so they live beside the types).
 // Reading checks the tool's bounds and throws moteur::Refus saying what is wrong with the value;

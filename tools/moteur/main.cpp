@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // nolvara-moteur: one JSON request per line on standard input, one JSON answer per line on
 // standard output, each written and flushed as soon as its line is read.
 #include "tools/moteur/requetes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The match request: the computer plays both sides of a whole match from the opening.
 #include "tools/moteur/operations.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The handlers of jouer, coups, finPartie and valeurs; match has a file of its own.
 #include "tools/moteur/operations.h"
 

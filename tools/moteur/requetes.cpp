@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One request line: read as JSON under the size guards, dispatched on "op" to its handler,
 // answered in one line; every failure becomes {"erreur":...}.
 #include "tools/moteur/requetes.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The requests of nolvara-moteur: one JSON line in, one JSON line out.
 //
 // Requests (field "op"): jouer, coups, finPartie, valeurs, match, each served by its handler

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "cpu/conseil.h"
+
+#include "cpu/minimax.h"
+
+namespace nolvara {
+
+Conseil conseiller(const T_Fosses& fosses, bool camp, const T_TableauJeu& jeu, int profondeur) {
+    // The choice at full strength looks at the best value only, which comes out exact.
+    const ValeursCandidats v = valeursCandidats(fosses, camp, jeu, profondeur, false);
+    Conseil c;
+    for (int i = 0; i < v.coups.nb_coups; ++i)
+        if (c.colonne == 0 || v.valeurs[i] > c.valeur) {
+            c.colonne = v.coups.coups[i];
+            c.valeur = v.valeurs[i];
+        }
+    return c;
+}
+
+std::string texteConseil(const Conseil& c, int profondeur) {
+    std::string issue;
+    if (c.valeur == kGain) {
+        issue = "manche gagnée";
+    } else if (c.valeur == kPerte) {
+        issue = "manche perdue";
+    } else {
+        const std::int32_t n = c.valeur;
+        issue = "avance attendue : " + std::string(n > 0 ? "+" : "") + std::to_string(n) +
+                (n >= 2 || n <= -2 ? " graines" : " graine");
+    }
+    return "Conseil : trou " + std::to_string(c.colonne) + " (" + issue + ", profondeur " +
+           std::to_string(profondeur) + ")";
+}
+
+} // namespace nolvara

@@ -1,0 +1,182 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Taking moves back and playing them again: "Annuler" and "Rétablir", their keys, and what each
+// step restores, across the computer's replies and across round ends.
+#include "banc.h"
+
+#include "cpu/choix.h"
+#include "game/manche.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+using namespace nolvara;
+using namespace nolvara::test;
+
+namespace {
+
+// The match as it stands: every game global and the last move's pit; Label1 follows them.
+Instant maintenant() {
+    return {globales, Form2->dernierCoup()};
+}
+
+} // namespace
+
+class TestAnnuler : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Banc> banc;
+
+    void jouer() { banc->presserTrou(ligneDe(joueur), premierCoup()); }
+    // The buttons' states: Annuler, Rétablir.
+    bool boutons(bool annuler, bool retablir) const {
+        return Form2->boutonAnnuler->isEnabled() == annuler &&
+               Form2->boutonRetablir->isEnabled() == retablir;
+    }
+    bool montre(const Instant& i) const {
+        return maintenant() == i && banc->peintures.aJour() &&
+               Form2->Label1->text() == QString::fromStdString(texteManche());
+    }
+
+private slots:
+    void init() { banc = std::make_unique<Banc>(); }
+    void cleanup() { banc.reset(); }
+
+    // Undo and redo walk the moments at which a person was to move; the buttons, the keys and
+    // the states are checked at each step. Steps: a move (m), undo by button (a) or by Ctrl+Z
+    // (z), redo by button (r), Ctrl+Shift+Z (R) or Ctrl+Y (y).
+    void pasAPas_data() {
+        QTest::addColumn<int>("nb");
+        QTest::addColumn<bool>("commencer");
+        QTest::addColumn<QString>("pas");
+        QTest::newRow("deux joueurs, un coup à la fois") << 2 << true << "mmmaaazrRyaa";
+        QTest::newRow("deux joueurs, un nouveau coup efface la suite") << 2 << true << "mmaamrRm";
+        QTest::newRow("contre l'ordinateur, la réponse avec le coup") << 1 << true << "mmaarymzz";
+        QTest::newRow("l'ordinateur ouvre : son premier coup reste") << 1 << false << "mazza";
+    }
+    void pasAPas() {
+        QFETCH(int, nb);
+        QFETCH(bool, commencer);
+        QFETCH(QString, pas);
+        semerGenerateur(21);
+        QVERIFY(banc->ouvrir(nb, !commencer, 2));
+        std::vector<Instant> passe{maintenant()}, futur;
+        QVERIFY(boutons(false, false));
+        for (const QChar p : pas) {
+            const char c = p.toLatin1();
+            if (c == 'm') {
+                jouer();
+                passe.push_back(maintenant());
+                futur.clear();
+            } else if (c == 'a' || c == 'z') {
+                if (c == 'a')
+                    QTest::mouseClick(Form2->boutonAnnuler, Qt::LeftButton);
+                else
+                    banc->touche(Qt::Key_Z, Qt::ControlModifier);
+                if (passe.size() > 1) {
+                    futur.push_back(passe.back());
+                    passe.pop_back();
+                }
+            } else {
+                if (c == 'r')
+                    QTest::mouseClick(Form2->boutonRetablir, Qt::LeftButton);
+                else if (c == 'R')
+                    banc->touche(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+                else
+                    banc->touche(Qt::Key_Y, Qt::ControlModifier);
+                if (!futur.empty()) {
+                    passe.push_back(futur.back());
+                    futur.pop_back();
+                }
+            }
+            QVERIFY2(montre(passe.back()), qPrintable(QStringLiteral("après « %1 »").arg(p)));
+            QVERIFY2(boutons(passe.size() > 1, !futur.empty()), qPrintable(QString(p)));
+            QVERIFY(nb == 2 || joueur != joueurCPU);
+        }
+        QVERIFY(banc->messages.empty());
+    }
+
+    // Taking back the move that ended a round restores the round as it was, Label1 included,
+    // and shows no message again; redo goes to the new round, silently too.
+    void finDeManche_data() {
+        QTest::addColumn<int>("nb");
+        QTest::newRow("deux joueurs") << 2;
+        QTest::newRow("contre l'ordinateur") << 1;
+    }
+    void finDeManche() {
+        QFETCH(int, nb);
+        semerGenerateur(4);
+        QVERIFY(banc->ouvrir(nb, false));
+        joueurQuiCommence = false;
+        if (nb == 1)
+            poserFinParNord();
+        else
+            poser(kRang1Fin, kRang2Fin, 20, 16);
+        banc->presserTrou(2, 1); // refused: nothing to take back
+        banc->messages.clear();
+        const Instant avant = maintenant();
+        banc->presserTrou(2, 6);
+        QCOMPARE(manche, 2);
+        QCOMPARE(banc->messages.size(), std::size_t{1});
+        const Instant apres = maintenant();
+
+        banc->touche(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(montre(avant));
+        QCOMPARE(Form2->Label1->text(), QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
+        banc->touche(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(montre(apres));
+        QCOMPARE(Form2->Label1->text(), QStringLiteral("Manche n° 2, Score : Nord : 0, Sud : 1"));
+        QCOMPARE(banc->messages.size(), std::size_t{1});
+        QVERIFY(boutons(true, false));
+    }
+
+    // While a move is handled, undo, redo and advice do nothing, and their buttons are off.
+    void pendantUnCoup() {
+        QVERIFY(banc->ouvrir(2));
+        jouer();
+        const Instant apresPremier = maintenant();
+        bool vu = false;
+        banc->surPause = [&] {
+            if (vu) return;
+            vu = true;
+            QVERIFY(!Form2->boutonAnnuler->isEnabled());
+            QVERIFY(!Form2->boutonRetablir->isEnabled());
+            QVERIFY(!Form2->boutonConseil->isEnabled());
+            banc->touche(Qt::Key_Z, Qt::ControlModifier);
+            banc->touche(Qt::Key_H);
+            Form2->annuler();
+            Form2->conseiller();
+        };
+        bool suivant = joueur, bon = false;
+        std::int32_t gagne = 0;
+        const int c = premierCoup();
+        const T_TableauJeu attendu = jouerMuet(TableauFosses, joueur, TableauJeu, c,
+                                               ligneDe(joueur), suivant, bon, gagne, true);
+        banc->presserTrou(ligneDe(joueur), c);
+        QVERIFY(vu);
+        QCOMPARE(TableauJeu, attendu);
+        QCOMPARE(Form2->trouConseille(), Trou{});
+        QVERIFY(boutons(true, false));
+        Form2->annuler();
+        QVERIFY(montre(apresPremier));
+    }
+
+    // A new match starts with nothing to take back.
+    void nouvellePartie() {
+        QVERIFY(banc->ouvrir(2));
+        jouer();
+        jouer();
+        Form2->annuler();
+        Form2->close();
+        QVERIFY(banc->ouvrir(2));
+        QVERIFY(boutons(false, false));
+        Form2->annuler();
+        Form2->retablir();
+        QCOMPARE(TableauJeu, positionInitiale());
+        QCOMPARE(Form2->dernierCoup(), Trou{});
+    }
+};
+
+QTEST_MAIN(TestAnnuler)
+#include "test_annuler.moc"

@@ -1,0 +1,127 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Both windows on a screen too small for them at 1:1 (the screen comes from the test's offscreen
+// configuration, and QT_SCALE_FACTOR may shrink it further): each window, with its frame, is
+// shrunk by one factor just enough to fit, stays centred and fixed, and the board scales as a
+// whole, drawing, presses and fonts alike.
+#include "banc.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+using namespace nolvara;
+using namespace nolvara::test;
+
+namespace {
+
+// The largest factor, to a thousandth, at which a client area of size taille with the window's
+// frame fits the available area.
+double facteurAttendu(const QWidget& w, QSize taille) {
+    const QRect zone = w.screen()->availableGeometry();
+    const QSize cadre = w.frameGeometry().size() - w.size();
+    for (int milliemes = 1000; milliemes > 0; --milliemes) {
+        const double f = milliemes / 1000.0;
+        if (std::lround(taille.width() * f) + cadre.width() <= zone.width() &&
+            std::lround(taille.height() * f) + cadre.height() <= zone.height())
+            return f;
+    }
+    return 0;
+}
+
+void verifierAjuste(const QWidget& w, QSize taille, double facteur) {
+    const QRect zone = w.screen()->availableGeometry();
+    QVERIFY2(zone.contains(w.frameGeometry()), "the window and its frame are on the screen");
+    QCOMPARE(facteur, facteurAttendu(w, taille));
+    QCOMPARE(w.size(),
+             QSize(std::lround(taille.width() * facteur), std::lround(taille.height() * facteur)));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(qAbs(w.frameGeometry().center().x() - zone.center().x()) <= 1);
+    QVERIFY(qAbs(w.frameGeometry().center().y() - zone.center().y()) <= 1);
+}
+
+} // namespace
+
+class TestEchelle : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<Banc> banc;
+
+private slots:
+    void init() { banc = std::make_unique<Banc>(); }
+    void cleanup() { banc.reset(); }
+
+    void fenetreDesReglages() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        const double f = Form1->facteur();
+        verifierAjuste(*Form1, {638, 452}, f);
+        QCOMPARE(Form1->Button1->geometry(), aLEchelle(QRect(504, 376, 97, 33), f));
+    }
+
+    void fenetreDuPlateau() {
+        QVERIFY(banc->ouvrir(2));
+        const double f = Form2->facteur();
+        QVERIFY(f < 1);
+        verifierAjuste(*Form2, {1298, 799}, f);
+        // Every control and font at the same factor.
+        QCOMPARE(Form2->PaintBox1->geometry(), aLEchelle(QRect(24, 65, 1300, 609), f));
+        QCOMPARE(Form2->Button1->geometry(), aLEchelle(QRect(40, 680, 153, 49), f));
+        QCOMPARE(Form2->Label1->pos(), QPoint(aLEchelle(160, f), aLEchelle(24, f)));
+        QCOMPARE(Form2->Label1->font().pixelSize(), aLEchelle(23, f));
+        QCOMPARE(Form2->Button1->font().pixelSize(), aLEchelle(12, f));
+        QVERIFY(Form2->Label1->width() >= Form2->Label1->sizeHint().width());
+        QVERIFY(Form2->rect().contains(Form2->ligneConseil->geometry()));
+    }
+
+    // The board is drawn at the window's factor, and a press on a drawn pit plays that pit.
+    void plateauALEchelle() {
+        QVERIFY(banc->ouvrir(2));
+        const double f = Form2->facteur();
+        const auto ecran = [f](QPoint p) {
+            return QPoint(aLEchelle(p.x(), f), aLEchelle(p.y(), f));
+        };
+        const QImage img = Form2->PaintBox1->grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        const auto couleur = [&](QPoint logique) {
+            return img.pixelColor((QPointF(ecran(logique)) * dpr).toPoint());
+        };
+        QCOMPARE(couleur({600, 500}), QColor(128, 0, 0));
+        QCOMPARE(couleur(centreTrou(1, 2) + QPoint(0, 35)), QColor(255, 0, 0));
+        QCOMPARE(couleur(centreTrou(2, 3) + QPoint(0, 35)), QColor(255, 255, 0));
+
+        bool suivant = true, bon = false;
+        std::int32_t gagne = 0;
+        const T_TableauJeu attendu =
+            jouerMuet(TableauFosses, true, TableauJeu, 3, 2, suivant, bon, gagne, true);
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier,
+                          ecran(centreTrou(2, 3)));
+        QVERIFY(banc->messages.empty());
+        QCOMPARE(TableauJeu, attendu);
+        // Just outside the press zone of a pit, as at 1:1.
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier,
+                          ecran(centreTrou(1, 1) + QPoint(0, -45)));
+        QCOMPARE(banc->messages, std::vector<std::string>{kMsgPasUnTrou});
+    }
+
+    // Above one device pixel per logical pixel the board is drawn at the device's resolution:
+    // its details are finer than a picture drawn at 1:1 and enlarged.
+    void netALaResolutionDeLEcran() {
+        QVERIFY(banc->ouvrir(2));
+        const QImage img = Form2->PaintBox1->grab().toImage();
+        const qreal dpr = img.devicePixelRatio();
+        if (dpr < 2) QSKIP("needs QT_SCALE_FACTOR=2");
+        // Along a line through "Joueur2", two neighbouring device pixels that an enlarged
+        // picture would have made equal differ.
+        const double f = Form2->facteur() * dpr;
+        const int y = static_cast<int>(365 * f);
+        int fins = 0;
+        for (int x = static_cast<int>(85 * f); x < static_cast<int>(200 * f); x += 2)
+            fins += img.pixel(x, y) != img.pixel(x + 1, y);
+        QVERIFY(fins > 4);
+    }
+};
+
+QTEST_MAIN(TestEchelle)
+#include "test_echelle.moc"

@@ -1,0 +1,136 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drawing of the board: PaintBox1's paint routine, in PaintBox1's logical pixels. It reads
+// the game globals and the window's rings, and writes nothing.
+#include "game/globals.h"
+#include "ui/Unit2.h"
+#include "ui/apparence.h"
+#include "ui/paintbox.h"
+
+#include <QPainter>
+
+namespace nolvara {
+namespace {
+
+const QColor kMarron(128, 0, 0);
+const QColor kJaune(255, 255, 0);
+const QColor kRouge(255, 0, 0);
+const QColor kCyan(0, 255, 255);
+const QColor kBlanc(255, 255, 255);
+// The board's texts stay black whatever the desktop's palette: they sit on light fills.
+const QColor kTexte(0, 0, 0);
+
+// The rings around a pit, outside its circle so that its fill never changes: the last move's
+// start (thin), the keyboard's selection, the computer's advice (dashed).
+const QColor kAnneauDernier(255, 255, 255);
+const QColor kAnneauSelection(30, 144, 255);
+const QColor kAnneauConseil(50, 205, 50);
+
+// The drawing surface as the paint routine uses it: an outline (width and colour), a fill
+// colour and a font kept from one operation to the next. Boxes exclude their right and bottom
+// edges; text is opaque, its cell filled with the fill colour.
+class Canevas {
+public:
+    Canevas(QPainter& p, const QFont& police, const QColor& couleurPolice)
+        : p_(p), police_(police), couleurPolice_(couleurPolice) {}
+
+    void largeurTrait(int largeur) { trait_.setWidth(largeur); }
+    void couleurTrait(const QColor& c) { trait_.setColor(c); }
+    void couleurFond(const QColor& c) { fond_ = c; }
+    void police(const QFont& f) { police_ = f; }
+
+    void rectangle(int x1, int y1, int x2, int y2) {
+        preparerForme();
+        p_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
+    }
+    void ellipse(int x1, int y1, int x2, int y2) {
+        preparerForme();
+        p_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
+    }
+    void texte(int x, int y, const QString& s) {
+        p_.setFont(police_);
+        const QFontMetrics fm = p_.fontMetrics();
+        p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), fond_);
+        p_.setPen(couleurPolice_);
+        p_.setBrush(Qt::NoBrush);
+        p_.drawText(QPoint(x, y + fm.ascent()), s);
+    }
+
+private:
+    void preparerForme() {
+        QPen pen(trait_);
+        pen.setStyle(Qt::SolidLine);
+        p_.setPen(pen);
+        p_.setBrush(fond_);
+    }
+
+    QPainter& p_;
+    QPen trait_{Qt::black, 1};
+    QColor fond_ = Qt::white;
+    QFont police_;
+    QColor couleurPolice_;
+};
+
+void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur,
+            Qt::PenStyle style) {
+    if (t.ligne == 0) return;
+    QPen pen(couleur, largeur, style);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(140 * t.colonne + 140, 140 * t.ligne + 90), rayon, rayon);
+}
+
+} // namespace
+
+void TForm2::PaintBox1Paint(QPainter& p) {
+    Canevas c(p, PaintBox1->font(), kTexte);
+    c.largeurTrait(2);
+    c.couleurFond(kMarron);
+    c.couleurTrait(kMarron);
+    c.police(policeComic(27));
+    c.rectangle(220, 51, 1000, 550);
+    c.ellipse(0, 50, 500, 550);
+    c.ellipse(750, 50, 1250, 550);
+    c.texte(85, 350, QStringLiteral("Joueur2"));
+    c.texte(1065, 350, QStringLiteral("Joueur1"));
+    c.couleurFond(kJaune);
+    c.ellipse(75, 225, 200, 350);
+    c.ellipse(1050, 225, 1175, 350);
+    c.texte(130, 270, QString::number(TableauJeu.score_nord));
+    c.texte(1105, 270, QString::number(TableauJeu.score_sud));
+
+    const int ligneCPU = ligneDe(joueurCPU);
+    for (int I = 1; I <= kLignes; ++I) {
+        for (int J = 1; J <= kColonnes; ++J) {
+            if (nbJoueurs == 1 && J == colonneCPU && I == ligneCPU)
+                c.couleurFond(kCyan);
+            else if (TableauFosses(I, J) == kNord)
+                c.couleurFond(kRouge);
+            else if (TableauFosses(I, J) == kSud)
+                c.couleurFond(kJaune);
+            else
+                c.couleurFond(kBlanc);
+            c.ellipse(140 * J + 90, 140 * I + 40, 140 * J + 190, 140 * I + 140);
+            c.texte(140 * J + 135, 140 * I + 70, QString::number(TableauJeu.Tableau(I, J)));
+        }
+    }
+
+    // While a move is shown the waiting text keeps the fill of the last pit drawn.
+    if (feu) {
+        c.texte(500, 50, QStringLiteral("Patientez ..."));
+    } else if (joueur) {
+        c.couleurFond(kJaune);
+        c.texte(500, 50, QStringLiteral("A J1 de jouer"));
+    } else {
+        c.couleurFond(kRouge);
+        c.texte(500, 50, QStringLiteral("A J2 de jouer"));
+    }
+
+    p.setRenderHint(QPainter::Antialiasing, true);
+    anneau(p, dernierCoup(), 55, kAnneauDernier, 2, Qt::SolidLine);
+    anneau(p, selection(), 60, kAnneauSelection, 3, Qt::SolidLine);
+    anneau(p, trouConseille(), 65, kAnneauConseil, 3, Qt::DashLine);
+}
+
+} // namespace nolvara
