@@ -138,13 +138,6 @@ void TForm1::showEvent(QShowEvent* e) {
     RadioGroup1Items[i < 0 ? 0 : i]->setFocus(Qt::OtherFocusReason);
 }
 
-bool TForm1::event(QEvent* e) {
-    const bool r = QWidget::event(e);
-    // Fitted again once the window system has framed the window.
-    if (e->type() == QEvent::Move && isVisible()) ajustement_.ajuster();
-    return r;
-}
-
 void TForm1::afficherDifficulte() {
     Label2->setText(QString::number(difficulte) + QStringLiteral("%"));
     disposition_.ajusterAuTexte(Label2);

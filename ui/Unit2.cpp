@@ -125,6 +125,7 @@ TForm2::TForm2(QWidget* parent)
 
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
+    ajustement_.surChangement = [this](double f) { PaintBox1->setFacteur(f); };
     creerRaccourcis();
     majBoutons();
 
@@ -386,19 +387,10 @@ void TForm2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
     fenetre_.reprendre();
-    if (ajustement_.ajuster()) PaintBox1->setFacteur(ajustement_.facteur());
+    ajustement_.ajuster();
     FormShow();
     // The activation follows the show once per opening, whatever the window system does.
     QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
-}
-
-bool TForm2::event(QEvent* e) {
-    const bool r = QDialog::event(e);
-    // The window system frames the window after it is shown: fit it again once the frame is
-    // known.
-    if (e->type() == QEvent::Move && isVisible() && ajustement_.ajuster())
-        PaintBox1->setFacteur(ajustement_.facteur());
-    return r;
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {

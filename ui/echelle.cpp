@@ -3,6 +3,7 @@
 
 #include "ui/echelle.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -83,6 +84,16 @@ QMargins cadreDe(const QWidget& w) {
 
 } // namespace
 
+AjustementEcran::AjustementEcran(QWidget& fenetre, QSize taille, Disposition& disposition)
+    : fenetre_(fenetre), taille_(taille), disposition_(disposition) {
+    fenetre_.installEventFilter(this);
+}
+
+bool AjustementEcran::eventFilter(QObject*, QEvent* e) {
+    if (e->type() == QEvent::Move && fenetre_.isVisible()) ajuster();
+    return false;
+}
+
 bool AjustementEcran::ajuster() {
     QScreen* ecran = fenetre_.screen() ? fenetre_.screen() : QGuiApplication::primaryScreen();
     if (!ecran) return false;
@@ -97,6 +108,7 @@ bool AjustementEcran::ajuster() {
         facteur_ = f;
         fenetre_.setFixedSize(aLEchelle(taille_.width(), f), aLEchelle(taille_.height(), f));
         disposition_.appliquer(f);
+        if (surChangement) surChangement(f);
     }
     if (change || cadre != cadre_) {
         cadre_ = cadre;

@@ -11,8 +11,10 @@
 
 #include <QFont>
 #include <QMargins>
+#include <QObject>
 #include <QRect>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -64,17 +66,21 @@ private:
 
 // Fits a fixed-size top-level window of logical client size taille to its screen: computes the
 // factor from the screen's available area and the window's frame (once the window system has
-// given it one), applies it when it changed, and centres the window with its frame. Gives the
-// factor.
-class AjustementEcran {
+// given it one), applies it when it changed, and centres the window with its frame. The window
+// calls ajuster() when it is shown; the window system's moves, which bring the frame, fit it
+// again by themselves.
+class AjustementEcran : public QObject {
 public:
-    AjustementEcran(QWidget& fenetre, QSize taille, Disposition& disposition)
-        : fenetre_(fenetre), taille_(taille), disposition_(disposition) {}
+    AjustementEcran(QWidget& fenetre, QSize taille, Disposition& disposition);
 
-    // At the show, and again whenever the frame may have changed (a move by the window system).
     // Gives true when the factor changed.
     bool ajuster();
     double facteur() const { return facteur_; }
+    // Runs with the new factor whenever it changes.
+    std::function<void(double)> surChangement;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     QWidget& fenetre_;
