@@ -3,27 +3,16 @@
 
 #include "cpu/choix.h"
 
-#include "game/globals.h"
-#include "game/jouer.h"
 
 #include <algorithm>
 #include <chrono>
 
 namespace nolvara {
 
-std::mt19937& generateur() {
-    static std::mt19937 g;
-    return g;
-}
-
-void semerGenerateur() {
+std::mt19937 generateurDeLHorloge() {
     const auto t = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     std::seed_seq graines{static_cast<std::uint32_t>(t), static_cast<std::uint32_t>(t >> 32)};
-    generateur().seed(graines);
-}
-
-void semerGenerateur(std::uint32_t graine) {
-    generateur().seed(graine);
+    return std::mt19937(graines);
 }
 
 std::int32_t seuilDifficulte(std::int32_t difficulte) {
@@ -64,12 +53,11 @@ std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std
     return meilleursCoups2[std::uniform_int_distribution<int>(0, nb_meilleursCoups2 - 1)(rng)];
 }
 
-std::uint8_t jouerCPU() {
+std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng) {
     // Moves below the second-best value are never picked: their exact values are not needed.
     const ValeursCandidats v =
-        valeursCandidats(TableauFosses, joueurCPU, TableauJeu, profondeur, false);
-    feu = false; // as the silent moves of the search leave it
-    return choisirCoup(v, difficulte, generateur());
+        valeursCandidats(p.TableauFosses, p.joueur, p.TableauJeu, p.profondeur, false);
+    return choisirCoup(v, p.difficulte, rng);
 }
 
 } // namespace nolvara

@@ -5,15 +5,15 @@
 #pragma once
 
 #include "cpu/minimax.h"
+#include "game/partie.h"
 
 #include <random>
 
 namespace nolvara {
 
-// The program's one random source; only the computer's choice draws from it.
-std::mt19937& generateur();
-void semerGenerateur();                     // from the high-resolution clock
-void semerGenerateur(std::uint32_t graine); // reproducible draws, for tests and tools
+// A generator seeded from the high-resolution clock: the computer's choices differ from run to
+// run. Whoever owns the match owns its generator; only the computer's choice draws from it.
+std::mt19937 generateurDeLHorloge();
 
 // How many of the draws 0..99 pick the best list at this difficulty (0 to 100): a draw r picks
 // it exactly when r < seuilDifficulte(difficulte). Integers only, the same on every platform.
@@ -23,8 +23,8 @@ std::int32_t seuilDifficulte(std::int32_t difficulte);
 // Gives 0 when v has no candidate.
 std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std::mt19937& rng);
 
-// The computer's column in TableauJeu under TableauFosses, joueurCPU, profondeur and difficulte.
-// Gives 0, drawing nothing, when the computer has no legal move.
-std::uint8_t jouerCPU();
+// The computer's column for the side to move in p, at p's depth and difficulty. Gives 0,
+// drawing nothing, when that side has no legal move.
+std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng);
 
 } // namespace nolvara

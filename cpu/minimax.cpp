@@ -13,8 +13,7 @@
 // difference. That is the transposition key, packed whole so that no two positions share it.
 #include "cpu/minimax.h"
 
-#include "game/globals.h"
-#include "game/jouer.h"
+#include "game/coup.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -24,8 +23,6 @@
 
 namespace nolvara {
 namespace {
-
-thread_local std::uint64_t noeuds = 0;
 
 // The value of a round that ended with outcome gagne, for the side joueurCPU.
 std::int32_t valeurFinale(std::int32_t gagne, bool joueurCPU) {
@@ -56,11 +53,24 @@ static_assert(sizeof(Entree) == 16);
 inline constexpr int kBitsTable = 15;
 inline constexpr std::size_t kTailleTable = std::size_t{1} << kBitsTable;
 
+// What the searches of one thread keep: the table, allocated on the thread's first search (later
+// searches allocate nothing), and the nodes visited, for the benchmark. Values never depend on
+// it: an entry of another search is told apart by its generation.
+struct Memoire {
+    std::unique_ptr<Entree[]> table{new Entree[kTailleTable]};
+    std::uint8_t generation = 0;
+    std::uint64_t noeuds = 0;
+};
+Memoire& memoire() {
+    thread_local Memoire m;
+    return m;
+}
+
 // One search: the fixed context, and the table it shares across its candidates.
 class Recherche {
 public:
     Recherche(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& racine, int prof)
-        : fosses_(fosses), cpu_(joueurCPU), table_(table()) {
+        : fosses_(fosses), cpu_(joueurCPU), memoire_(memoire()), table_(memoire_.table.get()) {
         // Keys pack each pit in 6 bits and the difference in 8, entries the depth in 5: beyond
         // that, search without the table (only hand-made positions come near it).
         const std::int32_t plateau = nbGrainesPlateau(racine);
@@ -68,7 +78,7 @@ public:
         avecTable_ = plateau <= 63 && std::abs(ecart) + plateau <= 127 && prof >= 0 && prof < 32;
         // Entries of other searches are told apart by their generation; when the count wraps,
         // the table is cleared instead.
-        std::uint8_t& g = generationCourante();
+        std::uint8_t& g = memoire_.generation;
         if (++g == 0) {
             std::fill(table_, table_ + kTailleTable, Entree{});
             g = 1;
@@ -100,7 +110,7 @@ private:
 
     std::int32_t alphabeta(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t alpha,
                            std::int32_t beta) {
-        ++noeuds;
+        ++memoire_.noeuds;
         const std::int32_t eval = evaluation(jeu, cpu_);
         if (prof == 0) return eval;
         const bool camp = est_max ? cpu_ : !cpu_;
@@ -139,7 +149,7 @@ private:
             if (gagne != kEnCours) {
                 v = valeurFinale(gagne);
             } else if (prof == 1) {
-                ++noeuds; // a leaf, valued here rather than through a call
+                ++memoire_.noeuds; // a leaf, valued here rather than through a call
                 v = evaluation(apres, cpu_);
             } else if (colonne == 0) {
                 v = alphabeta(apres, prof - 1, suivant == cpu_, alpha, beta);
@@ -166,11 +176,12 @@ private:
             return alpha >= beta;
         };
 
-        // Plays column c: every column listed is legal, so bon needs no look.
+        // Plays column c: every column listed is legal, so the refusal needs no look.
         auto jouerColonne = [&](std::uint8_t c, bool& suivant, std::int32_t& gagne) {
-            bool bon = true;
-            suivant = camp;
-            return jouerMuet(fosses_, camp, jeu, c, ligne, suivant, bon, gagne, true);
+            const ResultatCoup r = jouer(fosses_, camp, jeu, c, ligne, true);
+            suivant = r.joueur_suivant.value_or(camp);
+            gagne = r.gagne;
+            return r.tableau;
         };
 
         bool coupure = false;
@@ -261,18 +272,9 @@ private:
         return static_cast<std::size_t>(h & (kTailleTable - 1));
     }
 
-    // One table per thread, allocated on its first search and kept: searches allocate nothing.
-    static Entree* table() {
-        thread_local std::unique_ptr<Entree[]> t(new Entree[kTailleTable]);
-        return t.get();
-    }
-    static std::uint8_t& generationCourante() {
-        thread_local std::uint8_t g = 0;
-        return g;
-    }
-
     const T_Fosses& fosses_;
     const bool cpu_;
+    Memoire& memoire_;
     Entree* const table_;
     std::uint8_t generation_ = 0;
     bool avecTable_ = true;
@@ -287,13 +289,6 @@ std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_Tablea
     return r.valeur(jeu, prof, est_max, partieFinie);
 }
 
-std::int32_t ValeurMinMax(T_TableauJeu jeu, std::int32_t prof, bool est_max,
-                          std::int32_t partieFinie) {
-    const std::int32_t v = valeurMinMax(TableauFosses, joueurCPU, jeu, prof, est_max, partieFinie);
-    feu = false; // as the silent moves of the search leave it
-    return v;
-}
-
 ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
                                   int profondeur, bool toutes) {
     ValeursCandidats v;
@@ -306,10 +301,10 @@ ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const 
     int ordre[kColonnes];
     const int n = v.coups.nb_coups;
     for (int i = 0; i < n; ++i) {
-        bool bon = true;
-        suivant[i] = joueurCPU;
-        apres[i] = jouerMuet(fosses, joueurCPU, jeu, v.coups.coups[i], ligne, suivant[i], bon,
-                             gagne[i], true);
+        const ResultatCoup r = jouer(fosses, joueurCPU, jeu, v.coups.coups[i], ligne, true);
+        apres[i] = r.tableau;
+        suivant[i] = r.joueur_suivant.value_or(joueurCPU);
+        gagne[i] = r.gagne;
         ordre[i] = i;
     }
     if (!toutes) {
@@ -343,10 +338,10 @@ ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const 
 }
 
 std::uint64_t noeudsVisites() {
-    return noeuds;
+    return memoire().noeuds;
 }
 void remettreNoeuds() {
-    noeuds = 0;
+    memoire().noeuds = 0;
 }
 
 } // namespace nolvara

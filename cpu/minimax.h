@@ -28,10 +28,6 @@ constexpr std::int32_t evaluation(const T_TableauJeu& jeu, bool joueurCPU) {
 std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu, int prof,
                           bool est_max, std::int32_t partieFinie);
 
-// The same on the game globals TableauFosses and joueurCPU.
-std::int32_t ValeurMinMax(T_TableauJeu jeu, std::int32_t prof, bool est_max,
-                          std::int32_t partieFinie);
-
 // The computer's candidate columns in rising order with the value of each, as the move choice
 // sees them: each candidate played from jeu, then valued to depth profondeur.
 struct ValeursCandidats {

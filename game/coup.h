@@ -1,22 +1,40 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The move routine itself, shared by the shown move and the search's silent one.
+// One move and the legal moves of a side: the one move routine, silent for the search and
+// recording for a shown move.
 #pragma once
 
 #include "game/plateau.h"
+
+#include <optional>
 
 namespace nolvara {
 
 inline constexpr int kToursMax = 100; // the 101st lap loses the round for its mover
 inline constexpr int kSeuilFin = 8;   // at this many seeds or fewer the round ends
 
-inline constexpr const char* kMsgPasUnTrou = "Vous n'avez pas cliqué dans un trou !";
-inline constexpr const char* kMsgTrouVide =
-    "Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !";
-inline constexpr const char* kMsgPasAVous =
-    "Vous ne pouvez pas jouer ici, car cette fosse ne vous appartient pas !";
-inline constexpr const char* kMsgInfini = "Le joueur jouant de façon infini a perdu !";
+// Why a move is refused, tested in this order.
+enum class Refus : std::uint8_t {
+    Aucun,
+    PasUnTrou, // no pit at (ligne, colonne)
+    TrouVide,  // the pit holds no seed
+    PasAVous,  // the pit is not the mover's
+};
+
+// What a move gives: the position after it (the position before when refused), the outcome
+// code, and the side that moves next when the move names one (it does when the round goes on
+// and the next side was asked for).
+struct ResultatCoup {
+    T_TableauJeu tableau;
+    std::int32_t gagne = kEnCours;
+    Refus refus = Refus::Aucun;
+    bool infini = false; // lost by the lap limit
+    std::optional<bool> joueur_suivant;
+
+    constexpr bool bon() const { return refus == Refus::Aucun; }
+    friend constexpr bool operator==(const ResultatCoup&, const ResultatCoup&) = default;
+};
 
 // A column is legal exactly when its pit in the side's row holds seeds and carries the side's
 // code: the two checks a move makes before sowing.
@@ -34,6 +52,15 @@ constexpr TCoups coupsPossibles(const T_TableauJeu& jeu, const T_Fosses& fosses,
     return cp;
 }
 
+constexpr Refus refusDuCoup(const T_TableauJeu& jeu, const T_Fosses& fosses, bool joueur_,
+                            std::int32_t colonne, std::int32_t ligne) {
+    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
+        return Refus::PasUnTrou;
+    if (jeu.Tableau(ligne, colonne) == 0) return Refus::TrouVide;
+    if (fosses(ligne, colonne) != codeDe(joueur_)) return Refus::PasAVous;
+    return Refus::Aucun;
+}
+
 namespace detail {
 
 // Whether joueur has a pit to play: coupsPossibles without the list.
@@ -48,36 +75,21 @@ constexpr int gagnantParScores(const T_TableauJeu& t) {
     return t.score_sud > t.score_nord ? kGagneJ1 : kGagneJ2;
 }
 
-// What a silent move shows: nothing.
-struct VueMuette {
-    void refus(const char*) {}
-    void graine(const T_TableauJeu&) {}
-    void infini(const T_TableauJeu&) {}
-    void fin(const T_TableauJeu&) {}
+// What a silent move records: nothing.
+struct SansPellicule {
+    constexpr void graine(const T_TableauJeu&) {}
 };
 
-// One move. vue hears of a refusal, of each seed sown, of the endless move and of the end.
-template <class Vue>
-T_TableauJeu semer(Vue& vue, const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
-                   std::int32_t colonne, std::int32_t ligne, bool& joueur_suivant, bool& bon,
-                   std::int32_t& gagne, bool rechercheJoueurSuivant) {
-    T_TableauJeu r = tableau_;
-    gagne = kEnCours;
-    bon = true;
+template <class Pellicule>
+constexpr ResultatCoup semer(Pellicule& pellicule, const T_Fosses& fosses, bool joueur_,
+                             const T_TableauJeu& tableau_, std::int32_t colonne,
+                             std::int32_t ligne, bool rechercheJoueurSuivant) {
+    ResultatCoup res;
+    res.tableau = tableau_;
+    res.refus = refusDuCoup(tableau_, fosses, joueur_, colonne, ligne);
+    if (res.refus != Refus::Aucun) return res;
 
-    const char* refus = nullptr;
-    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
-        refus = kMsgPasUnTrou;
-    else if (r.Tableau(ligne, colonne) == 0)
-        refus = kMsgTrouVide;
-    else if (fosses(ligne, colonne) != codeDe(joueur_))
-        refus = kMsgPasAVous;
-    if (refus) {
-        vue.refus(refus);
-        bon = false;
-        return r;
-    }
-
+    T_TableauJeu& r = res.tableau;
     std::int32_t& score = joueur_ ? r.score_sud : r.score_nord;
     std::int32_t surPlateau = nbGrainesPlateau(r);
     std::int32_t* const a = r.Tableau.chemin; // in sowing order: index 11 leads back to 0
@@ -93,42 +105,50 @@ T_TableauJeu semer(Vue& vue, const T_Fosses& fosses, bool joueur_, const T_Table
                 a[p] = 0;
                 surPlateau -= kGrainesParTrou;
             }
-            vue.graine(r);
+            pellicule.graine(r);
         }
         if (nb_iterations > kToursMax) {
-            gagne = joueur_ ? kGagneJ2 : kGagneJ1;
-            vue.infini(r);
-            return r;
+            res.gagne = joueur_ ? kGagneJ2 : kGagneJ1;
+            res.infini = true;
+            return res;
         }
         if (surPlateau <= kSeuilFin) {
             r.Tableau = T_Tableau{};
             r.score_sud += kSeuilFin;
-            gagne = gagnantParScores(r);
-            vue.fin(r);
-            return r;
+            res.gagne = gagnantParScores(r);
+            return res;
         }
         if (a[p] <= 1) break; // no relay: the last pit was empty, or it was just captured
     }
-    vue.fin(r);
 
-    if (!rechercheJoueurSuivant) return r;
+    if (!rechercheJoueurSuivant) return res;
     if (peutJouer(r, fosses, !joueur_))
-        joueur_suivant = !joueur_;
+        res.joueur_suivant = !joueur_;
     else if (peutJouer(r, fosses, joueur_))
-        joueur_suivant = joueur_;
+        res.joueur_suivant = joueur_;
     else
-        gagne = gagnantParScores(r); // nobody can move: the seeds left count for nobody
-    return r;
+        res.gagne = gagnantParScores(r); // nobody can move: the seeds left count for nobody
+    return res;
 }
 
 } // namespace detail
 
-// The silent move on an explicit ownership table: the search's inner loop. Touches no global.
-inline T_TableauJeu jouerMuet(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
-                              std::int32_t colonne, std::int32_t ligne, bool& joueur_suivant,
-                              bool& bon, std::int32_t& gagne, bool rechercheJoueurSuivant) {
-    detail::VueMuette vue;
-    return detail::semer(vue, fosses, joueur_, tableau_, colonne, ligne, joueur_suivant, bon, gagne,
+// The move of joueur_ from (ligne, colonne) on tableau_ under the ownership fosses. With
+// rechercheJoueurSuivant, a move that ends its sowing normally names the next side, or ends the
+// round when neither side can move. Silent: the search's inner loop.
+constexpr ResultatCoup jouer(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
+                             std::int32_t colonne, std::int32_t ligne,
+                             bool rechercheJoueurSuivant) {
+    detail::SansPellicule rien;
+    return detail::semer(rien, fosses, joueur_, tableau_, colonne, ligne, rechercheJoueurSuivant);
+}
+
+// The same move, shown: pellicule.graine(position) hears of every seed as it falls.
+template <class Pellicule>
+ResultatCoup jouer(const T_Fosses& fosses, bool joueur_, const T_TableauJeu& tableau_,
+                   std::int32_t colonne, std::int32_t ligne, bool rechercheJoueurSuivant,
+                   Pellicule& pellicule) {
+    return detail::semer(pellicule, fosses, joueur_, tableau_, colonne, ligne,
                          rechercheJoueurSuivant);
 }
 

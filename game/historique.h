@@ -4,27 +4,11 @@
 // The moments of a match at which a person was to move, to take moves back and play them again.
 #pragma once
 
-#include "game/globals.h"
+#include "game/partie.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace nolvara {
-
-// A pit; row 0 for none.
-struct Trou {
-    std::int8_t ligne = 0;
-    std::int8_t colonne = 0;
-    friend bool operator==(const Trou&, const Trou&) = default;
-};
-
-// The whole state of a match at one moment: every game global, and the pit the last move
-// started from.
-struct Instant {
-    Globales globales;
-    Trou dernierCoup;
-    friend bool operator==(const Instant&, const Instant&) = default;
-};
 
 // Undo goes back to the moment before the last move a person made, the computer's replies to
 // it included; redo goes forward again along the same line until a new move is made.
@@ -36,26 +20,26 @@ public:
     }
     // A person is about to move from avant: the step back leads there, and what was undone is
     // gone.
-    void noter(const Instant& avant) {
+    void noter(const Partie& avant) {
         passe_.push_back(avant);
         futur_.clear();
     }
     bool peutAnnuler() const { return !passe_.empty(); }
     bool peutRetablir() const { return !futur_.empty(); }
-    // The moment to restore, one step back from maintenant (which redo then leads back to).
-    Instant annuler(const Instant& maintenant) { return changer(futur_, passe_, maintenant); }
-    Instant retablir(const Instant& maintenant) { return changer(passe_, futur_, maintenant); }
+    // The match to restore, one step back from maintenant (which redo then leads back to).
+    Partie annuler(const Partie& maintenant) { return changer(futur_, passe_, maintenant); }
+    Partie retablir(const Partie& maintenant) { return changer(passe_, futur_, maintenant); }
 
 private:
-    static Instant changer(std::vector<Instant>& garder, std::vector<Instant>& prendre,
-                           const Instant& maintenant) {
+    static Partie changer(std::vector<Partie>& garder, std::vector<Partie>& prendre,
+                          const Partie& maintenant) {
         garder.push_back(maintenant);
-        const Instant i = prendre.back();
+        const Partie p = prendre.back();
         prendre.pop_back();
-        return i;
+        return p;
     }
 
-    std::vector<Instant> passe_, futur_;
+    std::vector<Partie> passe_, futur_;
 };
 
 } // namespace nolvara

@@ -3,21 +3,13 @@
 
 #include "game/manche.h"
 
-#include "game/fenetre.h"
-#include "game/globals.h"
-
 #include <algorithm>
 
 namespace nolvara {
 
-std::string texteManche() {
-    return "Manche n° " + std::to_string(manche) +
-           ", Score : Nord : " + std::to_string(score_nord) +
-           ", Sud : " + std::to_string(score_sud);
-}
-
-void updateLabelManche() {
-    fenetre().texteLabel(texteManche());
+std::string texteManche(const Partie& p) {
+    return "Manche n° " + std::to_string(p.manche) + ", Score : Nord : " +
+           std::to_string(p.score_nord) + ", Sud : " + std::to_string(p.score_sud);
 }
 
 IssuePartie issuePartie(const T_TableauJeu& jeu) {
@@ -30,18 +22,17 @@ IssuePartie issuePartie(const T_TableauJeu& jeu) {
     return IssuePartie::Continue;
 }
 
-bool finPartie(std::int32_t gagne_, T_TableauJeu jeu) {
-    const std::string sud = std::to_string(jeu.score_sud);
-    const std::string nord = std::to_string(jeu.score_nord);
+bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
+    using S = Message::Sorte;
     switch (gagne_) {
     case kGagneJ1:
-        fenetre().message("Joueur 1 a gagné la manche : " + sud + " contre : " + nord);
+        t.message({S::MancheJ1, jeu.score_sud, jeu.score_nord});
         break;
     case kGagneJ2:
-        fenetre().message("Joueur 2 a gagné la manche : " + nord + " contre : " + sud);
+        t.message({S::MancheJ2, jeu.score_sud, jeu.score_nord});
         break;
     case kEgalite:
-        fenetre().message("Egalité dans la manche :  " + sud + " pour Joueur 1 et Joueur 2 ");
+        t.message({S::Egalite, jeu.score_sud, jeu.score_nord});
         break;
     default:
         break;
@@ -49,49 +40,45 @@ bool finPartie(std::int32_t gagne_, T_TableauJeu jeu) {
     if (gagne_ == kEnCours) return false;
 
     // Every four seeds captured earn a pit of the home row for the next round, from column 6 down.
+    Partie& p = t.partie;
     const std::int32_t nbFossesSud = jeu.score_sud / kGrainesParTrou;
     const std::int32_t nbFossesNord = jeu.score_nord / kGrainesParTrou;
-    TableauFosses = T_Fosses{};
-    for (int i = 1; i <= std::min(nbFossesSud, kFossesMax); ++i) TableauFosses(2, 7 - i) = kSud;
-    for (int i = 1; i <= std::min(nbFossesNord, kFossesMax); ++i) TableauFosses(1, 7 - i) = kNord;
+    p.TableauFosses = T_Fosses{};
+    for (int i = 1; i <= std::min(nbFossesSud, kFossesMax); ++i) p.TableauFosses(2, 7 - i) = kSud;
+    for (int i = 1; i <= std::min(nbFossesNord, kFossesMax); ++i)
+        p.TableauFosses(1, 7 - i) = kNord;
 
-    ++manche;
+    ++p.manche;
     // The round counts for the side that earned more pits, whatever gagne_ says.
     if (nbFossesSud > nbFossesNord) {
-        ++score_sud;
-        joueurQuiCommence = true;
+        ++p.score_sud;
+        p.joueurQuiCommence = true;
     } else if (nbFossesSud < nbFossesNord) {
-        ++score_nord;
-        joueurQuiCommence = false;
+        ++p.score_nord;
+        p.joueurQuiCommence = false;
     }
-    updateLabelManche();
+    t.statut();
 
-    const char* fin = nullptr;
-    switch (issuePartie(jeu)) {
+    p.issue = issuePartie(jeu);
+    switch (p.issue) {
     case IssuePartie::Continue:
         break;
     case IssuePartie::NordParElimination:
-        fin = "Nord a gagné par élimination ! ";
-        break;
+        t.message({S::NordParElimination});
+        return true;
     case IssuePartie::SudParElimination:
-        fin = "Sud a gagné par élimination ! ";
-        break;
+        t.message({S::SudParElimination});
+        return true;
     case IssuePartie::SudParDomination:
-        fin = "Sud a gagné par domination ! ";
-        break;
+        t.message({S::SudParDomination});
+        return true;
     case IssuePartie::NordParDomination:
-        fin = "Nord a gagné par domination ! ";
-        break;
-    }
-    if (fin) {
-        fenetre().message(fin);
-        fenetre().fermer();
+        t.message({S::NordParDomination});
         return true;
     }
 
-    inittableau();
-    fenetre().repeindre();
-    fenetre().traiterEvenements();
+    p.TableauJeu = positionInitiale();
+    t.image();
     return false;
 }
 

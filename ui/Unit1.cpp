@@ -4,7 +4,6 @@
 #include "ui/Unit1.h"
 
 #include "cpu/choix.h"
-#include "game/globals.h"
 #include "ui/Unit2.h"
 #include "ui/apparence.h"
 
@@ -23,8 +22,6 @@
 #include <algorithm>
 
 namespace nolvara {
-
-TForm1* Form1 = nullptr;
 
 namespace {
 
@@ -55,8 +52,9 @@ public:
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_) {
+TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
+    : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_),
+      generateur_(std::move(generateur)) {
     setWindowTitle(QStringLiteral("Nolvara"));
     disposition_.police(this, policeSegoe, 12);
 
@@ -121,6 +119,11 @@ TForm1::TForm1(QWidget* parent)
 
     disposition_.appliquer(1.0);
     setFixedSize(638, 452);
+
+    Form2 = new TForm2(this);
+    Form2->setOrdinateur([this](const Partie& p) { return jouerCPU(p, generateur_); });
+    // After each match the computer's choices start from a fresh seed.
+    connect(Form2, &TForm2::fermee, this, [this] { generateur_ = generateurDeLHorloge(); });
 }
 
 int TForm1::RadioGroup1ItemIndex() const {
@@ -139,12 +142,12 @@ void TForm1::showEvent(QShowEvent* e) {
 }
 
 void TForm1::afficherDifficulte() {
-    Label2->setText(QString::number(difficulte) + QStringLiteral("%"));
+    Label2->setText(QString::number(reglages_.difficulte) + QStringLiteral("%"));
     disposition_.ajusterAuTexte(Label2);
 }
 
 void TForm1::TrackBar1Change() {
-    difficulte = TrackBar1->value();
+    reglages_.difficulte = TrackBar1->value();
     afficherDifficulte();
 }
 
@@ -157,21 +160,21 @@ int TForm1::lireProfondeur() const {
 }
 
 void TForm1::Button1Click() {
-    joueur = true;
-    joueurQuiCommence = CheckBox1->isChecked();
-    manche = 1;
-    nbJoueurs = RadioGroup1ItemIndex() + 1;
-    if (nbJoueurs == 1) {
-        joueurCPU = !CheckBox1->isChecked();
-        difficulte = TrackBar1->value();
+    Partie& p = reglages_;
+    p.joueur = true;
+    p.joueurQuiCommence = CheckBox1->isChecked();
+    p.manche = 1;
+    p.nbJoueurs = RadioGroup1ItemIndex() + 1;
+    if (p.nbJoueurs == 1) {
+        p.joueurCPU = !CheckBox1->isChecked();
+        p.difficulte = TrackBar1->value();
         afficherDifficulte();
-        profondeur = lireProfondeur();
+        p.profondeur = lireProfondeur();
     }
-    feu = false;
     Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
     Form2->setProfondeurConseil(lireProfondeur());
-    Form2->exec();
-    semerGenerateur();
+    // Modal: this window takes no input until the board window has closed.
+    Form2->jouerPartie(p);
 }
 
 } // namespace nolvara

@@ -4,9 +4,12 @@
 // The settings window, the program's main window: players, difficulty, depth, who begins.
 #pragma once
 
+#include "game/partie.h"
 #include "ui/echelle.h"
 
 #include <QWidget>
+
+#include <random>
 
 class QCheckBox;
 class QComboBox;
@@ -19,10 +22,13 @@ class QSpinBox;
 
 namespace nolvara {
 
+class TForm2;
+
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm1(QWidget* parent = nullptr);
+    // generateur: the random source of the computer's choices, seeded by the caller.
+    explicit TForm1(std::mt19937 generateur, QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label3;
@@ -37,6 +43,13 @@ public:
     // Beyond them: how fast the board window shows the moves.
     QLabel* labelVitesse;
     QComboBox* choixVitesse; // "Lente", "Normale", "Rapide", "Instantanée"
+
+    // The board window, created hidden with this one; the same serves every match.
+    TForm2* Form2;
+
+    // The settings as the controls last wrote them, which the next match is played under.
+    const Partie& reglages() const { return reglages_; }
+    std::mt19937& generateur() { return generateur_; }
 
     // Index of the selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;
@@ -56,9 +69,8 @@ private:
 
     Disposition disposition_;
     AjustementEcran ajustement_;
+    Partie reglages_;
+    std::mt19937 generateur_;
 };
-
-// The one settings window, created at start-up.
-extern TForm1* Form1;
 
 } // namespace nolvara

@@ -3,36 +3,36 @@
 
 #include "ui/Unit2.h"
 
-#include "cpu/choix.h"
-#include "game/globals.h"
-#include "game/jouer.h"
 #include "game/manche.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 
 namespace nolvara {
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 QPushButton* bouton(QWidget* parent, const QString& texte) {
     auto* b = new QPushButton(texte, parent);
-    // Return plays the ringed pit; it clicks no button.
+    // Return plays the ringed pit unless a button holds the focus; a click leaves the focus where
+    // it was, so that the keys go on reaching the board.
     b->setAutoDefault(false);
     b->setDefault(false);
+    b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
 
@@ -65,28 +65,11 @@ bool trouSousPoint(int X, int Y, std::int32_t& ligne, std::int32_t& colonne) {
     return false;
 }
 
-// Counts a press, the opening or a close request as being handled. When the outermost
-// handling ends, a close asked for meanwhile is carried out; otherwise the window goes back to
-// waiting, on a picture of the state as it now is.
-class TForm2::Traitement {
-public:
-    explicit Traitement(TForm2& f) : f_(f) {
-        if (f_.traitement_++ == 0) f_.majBoutons();
-    }
-    ~Traitement() {
-        if (--f_.traitement_ == 0) f_.finTraitement();
-    }
-    Traitement(const Traitement&) = delete;
-    Traitement& operator=(const Traitement&) = delete;
-
-private:
-    TForm2& f_;
-};
-
 TForm2::TForm2(QWidget* parent)
-    : QDialog(parent), fenetre_(*this), ajustement_(*this, QSize(1298, 799), disposition_) {
+    : QDialog(parent), ajustement_(*this, QSize(1298, 799), disposition_) {
     setWindowTitle(QStringLiteral("Nolvara"));
     setSizeGripEnabled(false);
+    setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     disposition_.police(this, policeSegoe, 12);
 
@@ -105,7 +88,8 @@ TForm2::TForm2(QWidget* parent)
     disposition_.police(Label1, policeSegoe, 23);
     disposition_.placerAuTexte(Label1, {160, 24}, 31);
 
-    // Beyond them, in the free strip right of "Aide" and after it in the focus order.
+    // Beyond them, in the free strip right of "Aide" and after it in the focus order; the board
+    // itself comes last.
     boutonAnnuler = bouton(this, QStringLiteral("Annuler"));
     boutonRetablir = bouton(this, QStringLiteral("Rétablir"));
     boutonConseil = bouton(this, QStringLiteral("Conseil"));
@@ -122,37 +106,33 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(Button1, boutonAnnuler);
     setTabOrder(boutonAnnuler, boutonRetablir);
     setTabOrder(boutonRetablir, boutonConseil);
+    setTabOrder(boutonConseil, PaintBox1);
 
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
     ajustement_.surChangement = [this](double f) { PaintBox1->setFacteur(f); };
     creerRaccourcis();
-    majBoutons();
 
-    fenetrePrecedente_ = installerFenetre(&fenetre_);
+    minuterie_.setSingleShot(true);
+    connect(&minuterie_, &QTimer::timeout, this, &TForm2::avancer);
+    connect(&reflexion_, &QFutureWatcher<Tour>::finished, this, [this] {
+        // A close during the search drops its result.
+        if (etat_ == Etat::Ordinateur) commencer(reflexion_.result());
+    });
+    majBoutons();
 }
 
 TForm2::~TForm2() {
-    installerFenetre(fenetrePrecedente_);
+    reflexion_.waitForFinished();
 }
 
 void TForm2::creerRaccourcis() {
-    // Window-wide, so that they reach the board whichever control holds the focus.
+    // Keys that no control takes for itself work wherever the focus is in the window.
     const auto raccourci = [this](QKeySequence touches, auto action) {
         auto* r = new QShortcut(touches, this);
         r->setContext(Qt::WindowShortcut);
         connect(r, &QShortcut::activated, this, action);
     };
-    for (int c = 1; c <= kColonnes; ++c) {
-        raccourci(QKeySequence(Qt::Key_0 + c), [this, c] { jouerColonne(c); });
-        raccourci(QKeySequence(Qt::KeypadModifier | (Qt::Key_0 + c)),
-                  [this, c] { jouerColonne(c); });
-    }
-    raccourci(QKeySequence(Qt::Key_Left), [this] { deplacerSelection(-1); });
-    raccourci(QKeySequence(Qt::Key_Right), [this] { deplacerSelection(1); });
-    raccourci(QKeySequence(Qt::Key_Return), [this] { jouerSelection(); });
-    raccourci(QKeySequence(Qt::KeypadModifier | Qt::Key_Enter), [this] { jouerSelection(); });
-    raccourci(QKeySequence(Qt::Key_Space), [this] { sauterAnimation(); });
     raccourci(QKeySequence(Qt::Key_F1), [this] { Button1->click(); });
     raccourci(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { annuler(); });
     raccourci(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { retablir(); });
@@ -160,165 +140,234 @@ void TForm2::creerRaccourcis() {
     raccourci(QKeySequence(Qt::Key_H), [this] { conseiller(); });
 }
 
+void TForm2::keyPressEvent(QKeyEvent* e) {
+    // The board's keys reach here when the focused control has not taken them: Space and the
+    // arrows belong to a focused button, Return too.
+    if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return QDialog::keyPressEvent(e);
+    auto* focalise = qobject_cast<QPushButton*>(focusWidget());
+    const int k = e->key();
+    if (k == Qt::Key_Escape) {
+        e->accept(); // the board window has no key for closing
+    } else if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+        if (focalise && focalise->isEnabled())
+            focalise->click();
+        else
+            jouerSelection();
+    } else if (k == Qt::Key_Space) {
+        sauterAnimation();
+    } else if (k == Qt::Key_Left || k == Qt::Key_Right) {
+        deplacerSelection(k == Qt::Key_Left ? -1 : 1);
+    } else if (k >= Qt::Key_1 && k <= Qt::Key_6) {
+        jouerColonne(k - Qt::Key_0);
+    } else {
+        return QDialog::keyPressEvent(e);
+    }
+}
+
 void TForm2::ajusterLabel1() {
     disposition_.ajusterAuTexte(Label1);
 }
 
-bool TForm2::attendUnePersonne() const {
-    return isVisible() && traitement_ == 0 && !feu && !(nbJoueurs == 1 && joueur == joueurCPU);
+const Partie& TForm2::partieAffichee() const {
+    return image_ ? tour_.etapes[*image_].partie : partie_;
 }
 
-void TForm2::refuser(const char* texte) {
-    fenetre_.message(texte);
-    feu = false;
+bool TForm2::patientez() const {
+    return image_ && tour_.etapes[*image_].patientez;
+}
+
+Partie TForm2::partieMontree() const {
+    if (etat_ != Etat::Lecture && etat_ != Etat::Message) return partie_;
+    for (const CoupJoue& c : tour_.coups)
+        if (etape_ <= c.fin) return c.partie;
+    return tour_.partie;
+}
+
+bool TForm2::attendUnePersonne() const {
+    return isVisible() && etat_ == Etat::Repos && !finie(partie_) && !auTourDeLOrdinateur(partie_);
+}
+
+void TForm2::changerEtat(Etat e) {
+    etat_ = e;
+    majBoutons();
 }
 
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
-    // A press while a move is shown finishes it; it is never played.
-    if (fenetre_.coupEnCours()) return sauterAnimation();
-    // A press that arrives while an earlier one (the computer's replies included) or the
-    // opening is still being handled is dropped, and so is one that reaches a board already
-    // closed at the end of its match.
-    if (traitement_ > 0 || !isVisible()) return;
-    if (feu) return;
-    if (nbJoueurs == 1 && joueur == joueurCPU) return;
+    // A press while a move is shown finishes it; it is never played. One during the computer's
+    // search, a message box or once the match is over is dropped.
+    if (etat_ == Etat::Lecture) return sauterAnimation();
+    if (!attendUnePersonne()) return;
     std::int32_t ligne = 0, colonne = -1;
     trouSousPoint(X, Y, ligne, colonne);
     jouerTrou(ligne, colonne);
 }
 
 void TForm2::jouerColonne(int colonne) {
-    if (!attendUnePersonne()) return;
-    jouerTrou(ligneDe(joueur), colonne);
+    if (attendUnePersonne()) jouerTrou(ligneDe(partie_.joueur), colonne);
 }
 
 void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
-    Traitement t(*this);
-    const Instant avant = instant();
-    std::int32_t gagne_ = kEnCours;
-    bool joueur_suivant = joueur, bon = true;
-    feu = true;
-    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
-        return refuser(kMsgPasUnTrou);
-    if (TableauJeu.Tableau(ligne, colonne) == 0) return refuser(kMsgTrouVide);
-    if (TableauFosses(ligne, colonne) != codeDe(joueur)) return refuser(kMsgPasAVous);
-
-    historique_.noter(avant);
-    TableauJeu = jouerMontre(joueur, colonne, ligne, joueur_suivant, bon, gagne_);
-    if (finPartie(gagne_, TableauJeu)) {
-        demanderFermeture();
-        feu = false;
-        return;
+    Tour t = jouerTour(partie_, Trou{static_cast<std::int8_t>(ligne),
+                                     static_cast<std::int8_t>(colonne)});
+    if (t.refus == Refus::Aucun) {
+        historique_.noter(partie_);
+        // The keyboard's ring starts afresh for the next mover, on a pit it may play.
+        colonneSelection_ = 0;
     }
-    joueur = joueur_suivant;
-    // A move that ended the round names no next side: the recorded side opens the new round.
-    if (gagne_ != kEnCours) joueur = joueurQuiCommence;
-    PaintBox1->repaint();
-    QCoreApplication::processEvents();
-    if (nbJoueurs == 1 && joueur == joueurCPU) tourCPU();
-    feu = false;
+    commencer(std::move(t));
 }
 
-T_TableauJeu TForm2::jouerMontre(bool camp, std::int32_t colonne, std::int32_t ligne,
-                                 bool& joueur_suivant, bool& bon, std::int32_t& gagne_) {
-    effacerConseil();
-    // The keyboard's ring starts afresh for the next mover, on a pit it may play.
-    colonneSelection_ = 0;
-    dernierCoup_ = {static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)};
-    fenetre_.commencerCoup();
-    const T_TableauJeu r =
-        jouer(camp, TableauJeu, false, colonne, ligne, joueur_suivant, bon, gagne_, true);
-    fenetre_.finirCoup();
-    return r;
+// Commits the turn's match at once, then shows its steps.
+void TForm2::commencer(Tour t) {
+    tour_ = std::move(t);
+    etape_ = 0;
+    image_.reset();
+    partie_ = tour_.partie;
+    if (!tour_.coups.empty()) effacerConseil();
+    changerEtat(Etat::Lecture);
+    avancer();
 }
 
-void TForm2::tourCPU() {
-    Traitement t(*this);
-    // A close asked for meanwhile lets no further move start.
-    while (joueur == joueurCPU && !fermetureDemandee_) {
-        const std::uint8_t choix = jouerCPU();
-        if (choix == 0) return; // no legal move: the turn ends without a move
-        colonneCPU = choix;
-        std::int32_t gagne_ = kEnCours;
-        bool joueur_suivant = joueur, bon = true;
-        TableauJeu =
-            jouerMontre(joueurCPU, colonneCPU, ligneDe(joueurCPU), joueur_suivant, bon, gagne_);
-        joueur = joueur_suivant;
-        PaintBox1->repaint();
-        QCoreApplication::processEvents();
-        if (finPartie(gagne_, TableauJeu)) {
-            demanderFermeture();
+// Shows the steps in order up to the next pause or message box; each picture is painted as it
+// comes, so that none is merged away.
+void TForm2::avancer() {
+    if (etat_ != Etat::Lecture) return;
+    while (etape_ < tour_.etapes.size()) {
+        const std::size_t i = etape_++;
+        const Etape& e = tour_.etapes[i];
+        switch (e.sorte) {
+        case Etape::Sorte::Image:
+            if (e.graine && !animer()) break;
+            image_ = i;
+            PaintBox1->repaint();
+            if (e.graine) {
+                minuterie_.start(std::max(0, dureeReelle(dureePause(vitesse_))));
+                return;
+            }
+            break;
+        case Etape::Sorte::Statut:
+            afficherStatut(e.partie);
+            break;
+        case Etape::Sorte::Message:
+            afficherMessage(e.message);
             return;
         }
-        if (gagne_ != kEnCours) joueur = joueurQuiCommence;
     }
+    finLecture();
 }
 
-void TForm2::finTraitement() {
-    if (fermetureDemandee_) {
-        fermetureDemandee_ = false;
-        close();
-        return;
-    }
-    // Whatever the handling changed last, the window waits on a picture of the current state.
-    PaintBox1->repaint();
-    majBoutons();
+void TForm2::finirPause() {
+    if (!minuterie_.isActive()) return;
+    minuterie_.stop();
+    avancer();
 }
 
 void TForm2::sauterAnimation() {
-    fenetre_.sauter();
+    if (etat_ != Etat::Lecture || !minuterie_.isActive()) return;
+    // The rest of this move's seeds go unseen; its last picture and what follows are shown.
+    minuterie_.stop();
+    while (etape_ < tour_.etapes.size() && tour_.etapes[etape_].graine) ++etape_;
+    avancer();
+}
+
+void TForm2::finLecture() {
+    image_.reset();
+    // The match is over: the window closes on its last picture.
+    if (finie(partie_)) {
+        close();
+        return;
+    }
+    afficherStatut(partie_);
+    PaintBox1->repaint();
+    if (choisir_ && auTourDeLOrdinateur(partie_)) return tourOrdinateur();
+    changerEtat(Etat::Repos);
+    if (ouverture_) {
+        ouverture_ = false;
+        emit ouvertureTerminee();
+    }
+    emit auRepos();
+}
+
+void TForm2::tourOrdinateur() {
+    changerEtat(Etat::Ordinateur);
+    reflexion_.setFuture(QtConcurrent::run(
+        [p = partie_, choisir = choisir_] { return jouerTour(p, std::nullopt, choisir); }));
+}
+
+void TForm2::afficherMessage(const Message& m) {
+    changerEtat(Etat::Message);
+    const QString s = QString::fromStdString(texte(m));
+    boite_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Nolvara"), s,
+                             QMessageBox::Ok, this);
+    boite_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(boite_, &QMessageBox::finished, this, [this] {
+        if (etat_ != Etat::Message) return; // closed with the window
+        changerEtat(Etat::Lecture);
+        avancer();
+    });
+    boite_->open();
+    emit messageAffiche(s);
+}
+
+void TForm2::afficherStatut(const Partie& p) {
+    const QString s = QString::fromStdString(texteManche(p));
+    if (Label1->text() == s) return;
+    Label1->setText(s);
+    ajusterLabel1();
 }
 
 Trou TForm2::selection() const {
     if (colonneSelection_ == 0 || !attendUnePersonne()) return {};
-    return {static_cast<std::int8_t>(ligneDe(joueur)), static_cast<std::int8_t>(colonneSelection_)};
+    return {static_cast<std::int8_t>(ligneDe(partie_.joueur)),
+            static_cast<std::int8_t>(colonneSelection_)};
 }
 
 void TForm2::deplacerSelection(int pas) {
     if (!attendUnePersonne()) return;
     // The first key shows the ring where a pit may be played; then it goes round the row.
     if (colonneSelection_ == 0) {
-        const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
+        const TCoups cp = coupsPossibles(partie_.TableauJeu, partie_.TableauFosses, partie_.joueur);
         colonneSelection_ = cp.nb_coups ? cp.coups[pas > 0 ? 0 : cp.nb_coups - 1] : 1;
     } else {
         colonneSelection_ = (colonneSelection_ - 1 + pas + kColonnes) % kColonnes + 1;
     }
-    PaintBox1->repaint();
+    PaintBox1->update();
 }
 
 void TForm2::jouerSelection() {
     if (colonneSelection_ != 0) jouerColonne(colonneSelection_);
 }
 
-Instant TForm2::instant() const {
-    Instant i{globales, dernierCoup_};
-    i.globales.feu = false; // taken at rest, before the press sets it
-    return i;
+void TForm2::remplacerPartie(const Partie& p) {
+    if (etat_ != Etat::Repos) return;
+    restaurer(p);
+    if (choisir_ && auTourDeLOrdinateur(partie_) && !finie(partie_)) tourOrdinateur();
 }
 
-void TForm2::restaurer(const Instant& i) {
-    globales = i.globales;
-    dernierCoup_ = i.dernierCoup;
+void TForm2::restaurer(const Partie& p) {
+    partie_ = p;
+    // The ring starts afresh on the restored match.
+    colonneSelection_ = 0;
     effacerConseil();
-    updateLabelManche();
-    PaintBox1->repaint();
+    afficherStatut(partie_);
+    PaintBox1->update();
     majBoutons();
 }
 
 bool TForm2::peutAnnuler() const {
-    return isVisible() && traitement_ == 0 && !feu && historique_.peutAnnuler();
+    return isVisible() && etat_ == Etat::Repos && historique_.peutAnnuler();
 }
 
 bool TForm2::peutRetablir() const {
-    return isVisible() && traitement_ == 0 && !feu && historique_.peutRetablir();
+    return isVisible() && etat_ == Etat::Repos && historique_.peutRetablir();
 }
 
 void TForm2::annuler() {
-    if (peutAnnuler()) restaurer(historique_.annuler(instant()));
+    if (peutAnnuler()) restaurer(historique_.annuler(partie_));
 }
 
 void TForm2::retablir() {
-    if (peutRetablir()) restaurer(historique_.retablir(instant()));
+    if (peutRetablir()) restaurer(historique_.retablir(partie_));
 }
 
 bool TForm2::peutConseiller() const {
@@ -327,11 +376,14 @@ bool TForm2::peutConseiller() const {
 
 void TForm2::conseiller() {
     if (!peutConseiller()) return;
-    const Conseil c = nolvara::conseiller(TableauFosses, joueur, TableauJeu, profondeurConseil_);
+    const Conseil c =
+        nolvara::conseiller(partie_.TableauFosses, partie_.joueur, partie_.TableauJeu,
+                            profondeurConseil_);
     if (c.colonne == 0) return;
-    conseil_ = {static_cast<std::int8_t>(ligneDe(joueur)), static_cast<std::int8_t>(c.colonne)};
+    conseil_ = {static_cast<std::int8_t>(ligneDe(partie_.joueur)),
+                static_cast<std::int8_t>(c.colonne)};
     ligneConseil->setText(QString::fromStdString(texteConseil(c, profondeurConseil_)));
-    PaintBox1->repaint();
+    PaintBox1->update();
 }
 
 void TForm2::effacerConseil() {
@@ -345,82 +397,71 @@ void TForm2::majBoutons() {
     boutonConseil->setEnabled(peutConseiller());
 }
 
+void TForm2::jouerPartie(const Partie& reglages) {
+    reglages_ = reglages;
+    // The opening resets neither the pit of the computer's last move nor anything the settings
+    // window set.
+    reglages_.colonneCPU = partie_.colonneCPU;
+    show();
+}
+
 void TForm2::FormShow() {
-    inittableau();
+    partie_.TableauJeu = positionInitiale();
 }
 
 void TForm2::FormActivate() {
-    if (!isVisible()) return;
-    {
-        Traitement t(*this);
-        inittableau();
-        score_sud = 0;
-        score_nord = 0;
-        updateLabelManche();
-        for (int c = 1; c <= kColonnes; ++c) {
-            TableauFosses(1, c) = kNord;
-            TableauFosses(2, c) = kSud;
-        }
-        historique_.vider();
-        dernierCoup_ = {};
-        colonneSelection_ = 0;
-        effacerConseil();
-        PaintBox1->update();
-        if (nbJoueurs == 1 && joueur == joueurCPU) tourCPU();
-    }
-    emit ouvertureTerminee();
+    if (!isVisible() || etat_ != Etat::Fermee) return;
+    historique_.vider();
+    colonneSelection_ = 0;
+    effacerConseil();
+    PaintBox1->setFocus(Qt::OtherFocusReason);
+    ouverture_ = true;
+    commencer(ouvrirPartie(reglages_));
 }
 
 void TForm2::Button1Click() {
-    ouvrirDocument(QUrl::fromLocalFile(
-        cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath())));
-}
-
-void TForm2::demanderFermeture() {
-    if (traitement_ > 0)
-        fermetureDemandee_ = true;
+    const QUrl url = QUrl::fromLocalFile(
+        cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+    if (ouvrirDocument)
+        ouvrirDocument(url);
     else
-        close();
+        QDesktopServices::openUrl(url);
 }
 
 void TForm2::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     if (e->spontaneous()) return;
-    fenetre_.reprendre();
     ajustement_.ajuster();
+    ajustement_.centrer();
     FormShow();
     // The activation follows the show once per opening, whatever the window system does.
     QMetaObject::invokeMethod(this, &TForm2::FormActivate, Qt::QueuedConnection);
 }
 
 void TForm2::closeEvent(QCloseEvent* e) {
-    if (traitement_ > 0) {
-        // Closes at once: the running move goes to its end unseen, no further move is played
-        // and no further message shown; the window closes when the handling unwinds.
-        fermetureDemandee_ = true;
-        fenetre_.couperCourt();
-        e->ignore();
-        return;
+    // Closes at once, whatever is going on: the move being shown keeps its result unseen, no
+    // further move is played and no further message shown. A running search is let finish (it
+    // shares the settings window's random generator) and its move dropped.
+    minuterie_.stop();
+    reflexion_.waitForFinished();
+    const Partie montree = partieMontree();
+    image_.reset();
+    if (boite_) {
+        etat_ = Etat::Fermee;
+        boite_->close();
     }
-    // Let pending events through before closing; presses that arrive meanwhile are dropped.
-    ++traitement_;
-    QCoreApplication::processEvents();
-    --traitement_;
-    fermetureDemandee_ = false;
+    partie_ = montree;
+    changerEtat(Etat::Fermee);
     e->accept();
+    if (ouverture_) {
+        ouverture_ = false;
+        emit ouvertureTerminee();
+    }
+    emit fermee();
 }
 
 void TForm2::reject() {
     close();
-}
-
-void TForm2::keyPressEvent(QKeyEvent* e) {
-    // The board window has no keyboard shortcut for closing.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    QDialog::keyPressEvent(e);
 }
 
 } // namespace nolvara

@@ -1,19 +1,29 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The board window: the drawing of the board, the presses on its pits and the turn flow of one
-// match, shown modally by the settings window; beyond them the pace of the moves, the keys,
-// taking moves back and the computer's advice.
+// The board window: a view of the match it owns. It paints the match at rest, or one picture of
+// a move being shown; it hands presses and keys to the turn engine, plays what the engine tells
+// back with one timer, shows the message boxes in order, and starts the computer's turn when a
+// playback is over. Beyond the board: the pace of the moves, the keys, taking moves back and the
+// computer's advice.
 #pragma once
 
 #include "cpu/conseil.h"
 #include "game/historique.h"
+#include "game/tour.h"
 #include "ui/echelle.h"
-#include "ui/fenetreqt.h"
+#include "ui/vitesse.h"
 
 #include <QDialog>
+#include <QFutureWatcher>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QLabel;
 class QPainter;
@@ -35,6 +45,16 @@ bool trouSousPoint(int X, int Y, std::int32_t& ligne, std::int32_t& colonne);
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
+    // What the window is doing. Presses and keys are taken at rest only; while a move is shown a
+    // fresh press ends its animation; otherwise they are dropped.
+    enum class Etat {
+        Fermee,     // not shown
+        Repos,      // waiting for a person, or for nothing once the match is over
+        Ordinateur, // the computer chooses its move
+        Lecture,    // a move or an opening is being shown
+        Message,    // a message box is up
+    };
+
     explicit TForm2(QWidget* parent = nullptr);
     ~TForm2() override;
 
@@ -52,19 +72,32 @@ public:
     void FormActivate();
     void Button1Click();
 
-    // The computer's moves, for as long as it is the computer's side to move.
-    void tourCPU();
-    // Closes now, or once the press or opening being handled is over.
-    void demanderFermeture();
+    // Shows the window modally on a new match under reglages. The pit of the computer's last
+    // move carries over from the match shown before.
+    void jouerPartie(const Partie& reglages);
+    // The computer's choice of move; the settings window gives it, with its random generator.
+    // It runs off the window's thread, one search at a time.
+    void setOrdinateur(Choix choisir) { choisir_ = std::move(choisir); }
 
-    // True while a press, the opening or a close request is being handled.
-    bool enTraitement() const { return traitement_ > 0; }
+    // The match, as the last press or computer's turn left it.
+    const Partie& partie() const { return partie_; }
+    // The match as the board shows it now: a picture of a move being shown, or the match.
+    const Partie& partieAffichee() const;
+    // Whether the board shows a move being carried out ("Patientez ...").
+    bool patientez() const;
+    // The match as far as it has been shown: on a close during a move, the match that move left,
+    // without the moves that would have followed.
+    Partie partieMontree() const;
+    // Puts the match p on the board at rest, for the player to go on with.
+    void remplacerPartie(const Partie& p);
+
+    Etat etat() const { return etat_; }
     // True while the window waits for a person to press a pit.
     bool attendUnePersonne() const;
 
     // The settings the board window takes from the settings window at each match.
-    void setVitesse(Vitesse v) { fenetre_.setVitesse(v); }
-    Vitesse vitesse() const { return fenetre_.vitesse(); }
+    void setVitesse(Vitesse v) { vitesse_ = v; }
+    Vitesse vitesse() const { return vitesse_; }
     void setProfondeurConseil(int p) { profondeurConseil_ = p; }
 
     // Plays a column of the side to move as a press on that pit would (the keys 1 to 6).
@@ -84,19 +117,36 @@ public:
     bool peutConseiller() const;
 
     // What the rings on the board mark (row 0: no ring).
-    Trou dernierCoup() const { return dernierCoup_; }
+    Trou dernierCoup() const { return partieAffichee().dernierCoup; }
     Trou selection() const;
     Trou trouConseille() const { return conseil_; }
+
+    // The open message box, if any.
+    QMessageBox* boiteOuverte() const { return boite_; }
 
     // Sizes Label1 to its text again at the window's scale.
     void ajusterLabel1();
     double facteur() const { return ajustement_.facteur(); }
 
+    // What tests replace: the timer's interval for a pause of the given length, and the
+    // desktop's document opener.
+    std::function<int(int)> dureeReelle = [](int ms) { return ms; };
+    std::function<void(const QUrl&)> ouvrirDocument;
+    // Whether a pause after a seed is running, and its end now, as the timer would end it.
+    bool pauseEnCours() const { return minuterie_.isActive(); }
+    void finirPause();
+
     void reject() override;
 
 signals:
-    // The opening of a match (reset, and the computer's first moves) is over.
+    // The opening of a match (the computer's first moves included) is over.
     void ouvertureTerminee();
+    // The window waits for a person, once a press, a computer's turn or an opening is over.
+    void auRepos();
+    // A message box has opened with this text.
+    void messageAffiche(const QString& texte);
+    // The window has closed: the match is over, or abandoned.
+    void fermee();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -104,33 +154,43 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    class Traitement;
     void jouerTrou(std::int32_t ligne, std::int32_t colonne);
-    T_TableauJeu jouerMontre(bool camp, std::int32_t colonne, std::int32_t ligne,
-                             bool& joueur_suivant, bool& bon, std::int32_t& gagne_);
-    void refuser(const char* texte);
-    void finTraitement();
+    void commencer(Tour t);
+    void avancer();
+    void finLecture();
+    void tourOrdinateur();
+    void afficherMessage(const Message& m);
+    bool animer() const { return vitesse_ != Vitesse::Instantanee; }
+    void changerEtat(Etat e);
     void majBoutons();
     void effacerConseil();
-    Instant instant() const;
-    void restaurer(const Instant& i);
+    void afficherStatut(const Partie& p);
+    void restaurer(const Partie& p);
     void creerRaccourcis();
 
-    FenetreQt fenetre_;
-    Fenetre* fenetrePrecedente_ = nullptr;
     Disposition disposition_;
     AjustementEcran ajustement_;
-    int traitement_ = 0;
-    bool fermetureDemandee_ = false;
+
+    Partie partie_;
+    Partie reglages_; // of the match the next opening starts
+    Etat etat_ = Etat::Fermee;
+    bool ouverture_ = false; // the opening is not over yet
+
+    // The playback: the steps of the last turn, the next one to show, the picture on the board.
+    Tour tour_{Partie{}};
+    std::size_t etape_ = 0;
+    std::optional<std::size_t> image_;
+    QTimer minuterie_;
+    QPointer<QMessageBox> boite_;
+
+    Choix choisir_;
+    QFutureWatcher<Tour> reflexion_;
 
     Historique historique_;
-    Trou dernierCoup_;
     Trou conseil_;
     int colonneSelection_ = 0; // 0 until a key moves the ring
+    Vitesse vitesse_ = Vitesse::Lente;
     int profondeurConseil_ = 4;
 };
-
-// The one board window, created hidden at start-up.
-extern TForm2* Form2;
 
 } // namespace nolvara

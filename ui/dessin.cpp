@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The drawing of the board: PaintBox1's paint routine, in PaintBox1's logical pixels. It reads
-// the game globals and the window's rings, and writes nothing.
-#include "game/globals.h"
+// the match as the board shows it and the window's rings, and writes nothing.
 #include "ui/Unit2.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
@@ -84,6 +83,9 @@ void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur
 } // namespace
 
 void TForm2::PaintBox1Paint(QPainter& p) {
+    const Partie& m = partieAffichee();
+    const T_TableauJeu& TableauJeu = m.TableauJeu;
+    const T_Fosses& TableauFosses = m.TableauFosses;
     Canevas c(p, PaintBox1->font(), kTexte);
     c.largeurTrait(2);
     c.couleurFond(kMarron);
@@ -100,10 +102,10 @@ void TForm2::PaintBox1Paint(QPainter& p) {
     c.texte(130, 270, QString::number(TableauJeu.score_nord));
     c.texte(1105, 270, QString::number(TableauJeu.score_sud));
 
-    const int ligneCPU = ligneDe(joueurCPU);
+    const Trou cpu = trouCPU(m);
     for (int I = 1; I <= kLignes; ++I) {
         for (int J = 1; J <= kColonnes; ++J) {
-            if (nbJoueurs == 1 && J == colonneCPU && I == ligneCPU)
+            if (I == cpu.ligne && J == cpu.colonne)
                 c.couleurFond(kCyan);
             else if (TableauFosses(I, J) == kNord)
                 c.couleurFond(kRouge);
@@ -117,9 +119,9 @@ void TForm2::PaintBox1Paint(QPainter& p) {
     }
 
     // While a move is shown the waiting text keeps the fill of the last pit drawn.
-    if (feu) {
+    if (patientez()) {
         c.texte(500, 50, QStringLiteral("Patientez ..."));
-    } else if (joueur) {
+    } else if (m.joueur) {
         c.couleurFond(kJaune);
         c.texte(500, 50, QStringLiteral("A J1 de jouer"));
     } else {

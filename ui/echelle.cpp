@@ -112,13 +112,19 @@ bool AjustementEcran::ajuster() {
     }
     if (change || cadre != cadre_) {
         cadre_ = cadre;
-        // The frame's top-left corner, so that the window and its frame are centred together.
-        const QRect zone = ecran->availableGeometry();
-        const QSize avecCadre = fenetre_.size().grownBy(cadre);
-        fenetre_.move(zone.x() + (zone.width() - avecCadre.width()) / 2,
-                      zone.y() + (zone.height() - avecCadre.height()) / 2);
+        centrer();
     }
     return change;
+}
+
+void AjustementEcran::centrer() {
+    QScreen* ecran = fenetre_.screen() ? fenetre_.screen() : QGuiApplication::primaryScreen();
+    if (!ecran) return;
+    // The frame's top-left corner, so that the window and its frame are centred together.
+    const QRect zone = ecran->availableGeometry();
+    const QSize avecCadre = fenetre_.size().grownBy(cadre_);
+    fenetre_.move(zone.x() + (zone.width() - avecCadre.width()) / 2,
+                  zone.y() + (zone.height() - avecCadre.height()) / 2);
 }
 
 } // namespace nolvara

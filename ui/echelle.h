@@ -68,13 +68,15 @@ private:
 // factor from the screen's available area and the window's frame (once the window system has
 // given it one), applies it when it changed, and centres the window with its frame. The window
 // calls ajuster() when it is shown; the window system's moves, which bring the frame, fit it
-// again by themselves.
+// again by themselves. The window centres itself at every show.
 class AjustementEcran : public QObject {
 public:
     AjustementEcran(QWidget& fenetre, QSize taille, Disposition& disposition);
 
     // Gives true when the factor changed.
     bool ajuster();
+    // Centres the window with its frame on its screen's available area.
+    void centrer();
     double facteur() const { return facteur_; }
     // Runs with the new factor whenever it changes.
     std::function<void(double)> surChangement;

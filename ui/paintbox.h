@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A drawing surface without a background of its own: it hands its paint and mouse-press events
-// to the window that owns it. Its owner draws and reads presses in logical pixels; the surface
+// to the window that owns it, and its keys too, which it lets through to the window. Its owner draws and reads presses in logical pixels; the surface
 // shows them at its factor, as vectors at the screen's own resolution.
 #pragma once
 
+#include <QMouseEvent>
 #include <QWidget>
 
 #include <functional>
@@ -33,6 +34,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    // The second click of a double click belongs to the first: it is no press of its own.
+    void mouseDoubleClickEvent(QMouseEvent* e) override { e->accept(); }
 
 private:
     double facteur_ = 1.0;

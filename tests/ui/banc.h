@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What the window tests share: both windows created afresh, the game globals as at program start,
-// message boxes recorded instead of shown, no pause between seeds, no document viewer.
+// What the window tests share: both windows created afresh, the computer's generator seeded,
+// no wait between seeds (or one that the test ends), message boxes recorded and dismissed, no
+// document viewer, and every real paint of the board recorded.
 #pragma once
 
-#include "game/globals.h"
-#include "game/jouer.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "game/coup.h"
+#include "game/manche.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
-#include "ui/fenetreqt.h"
 #include "ui/paintbox.h"
 
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,14 +30,16 @@ inline QPoint centreTrou(int ligne, int colonne) {
     return {140 * colonne + 140, 140 * ligne + 90};
 }
 
-// Sets the pits of TableauJeu, row 1 then row 2, and its stores.
-inline void poser(const int rang1[6], const int rang2[6], int sud, int nord) {
+// A position from its pits, row 1 then row 2, and its stores.
+inline T_TableauJeu position(const int rang1[6], const int rang2[6], int sud, int nord) {
+    T_TableauJeu t;
     for (int c = 1; c <= 6; ++c) {
-        TableauJeu.Tableau(1, c) = rang1[c - 1];
-        TableauJeu.Tableau(2, c) = rang2[c - 1];
+        t.Tableau(1, c) = rang1[c - 1];
+        t.Tableau(2, c) = rang2[c - 1];
     }
-    TableauJeu.score_sud = sud;
-    TableauJeu.score_nord = nord;
+    t.score_sud = sud;
+    t.score_nord = nord;
+    return t;
 }
 
 // Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
@@ -44,95 +49,118 @@ inline constexpr int kRang2Fin[6] = {0, 0, 0, 0, 0, 1};
 
 // Sud's move from row 2, column 6 leaves Nord a single move, from column 2, which captures and
 // leaves eight seeds: the computer's move ends the round, 32 to 16 for Sud.
-inline void poserFinParNord() {
-    for (int c = 1; c <= 6; ++c) TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
+inline void poserFinParNord(Partie& p) {
+    for (int c = 1; c <= 6; ++c) p.TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
     const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
-    poser(rang1, rang2, 24, 12);
+    p.TableauJeu = position(rang1, rang2, 24, 12);
 }
 
 // The first pit that the side to move may play.
-inline int premierCoup() {
-    const TCoups cp = coupsPossibles(TableauJeu, TableauFosses, joueur);
+inline int premierCoup(const Partie& p) {
+    const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, p.joueur);
     return cp.nb_coups ? cp.coups[0] : 0;
 }
 
-// What a paint of the board drew: the state it read.
+// What a paint of the board drew: the match it showed and whether a move was being shown.
 struct Peinture {
-    T_TableauJeu jeu;
-    T_Fosses fosses;
-    bool joueur;
-    bool feu;
+    Partie partie;
+    bool patientez;
     bool operator==(const Peinture&) const = default;
 };
-inline Peinture etatADessiner() {
-    return {TableauJeu, TableauFosses, joueur, feu};
-}
 
 // Records every paint of PaintBox1 as it really happens (grab() paints too: tests that use it
 // don't look at this).
 class Peintures : public QObject {
 public:
+    const TForm2* f_ = nullptr;
     std::vector<Peinture> liste;
+    Peinture maintenant() const { return {f_->partieAffichee(), f_->patientez()}; }
     bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Paint) liste.push_back(etatADessiner());
+        if (e->type() == QEvent::Paint) liste.push_back(maintenant());
         return false;
     }
-    // The last picture shows the state as it is now.
-    bool aJour() const { return !liste.empty() && liste.back() == etatADessiner(); }
+    // The last picture shows the match at rest.
+    bool aJour() const {
+        return !liste.empty() && liste.back() == Peinture{f_->partie(), false};
+    }
 };
 
 class Banc {
 public:
-    Banc() {
-        remettreGlobales();
-        form1_ = std::make_unique<TForm1>();
-        Form1 = form1_.get();
-        Form2 = new TForm2(Form1);
-        auto& c = crochetsFenetre();
-        c.message = [this](const std::string& t) {
-            messages.push_back(t);
-            if (surMessage) surMessage(t);
-        };
-        c.pause = [this](int ms) {
+    explicit Banc(std::uint32_t graine = 1) {
+        form1_ = std::make_unique<TForm1>(std::mt19937(graine));
+        form1 = form1_.get();
+        form2 = form1->Form2;
+        peintures.f_ = form2;
+        form2->dureeReelle = [this](int ms) {
             ++pauses;
             durees.push_back(ms);
             if (surPause) surPause();
+            return pasAPas ? 3'600'000 : 0;
         };
-        c.ouvrir = [this](const QUrl& u) { ouverts.push_back(u); };
-        Form2->PaintBox1->installEventFilter(&peintures);
+        form2->ouvrirDocument = [this](const QUrl& u) { ouverts.push_back(u); };
+        QObject::connect(form2, &TForm2::messageAffiche, form2, [this](const QString& t) {
+            messages.push_back(t.toStdString());
+            if (surMessage) surMessage(t.toStdString());
+            if (!fermerLesBoites) return;
+            QMessageBox* b = form2->boiteOuverte();
+            QMetaObject::invokeMethod(
+                b, [b] { b->accept(); }, Qt::QueuedConnection);
+        });
+        form2->PaintBox1->installEventFilter(&peintures);
     }
     ~Banc() {
-        if (Form2->isVisible()) Form2->close();
-        crochetsFenetre() = {};
-        Form2 = nullptr;
-        Form1 = nullptr;
+        if (form2->isVisible()) form2->close();
     }
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
 
-    // Sets the globals as OK does, opens the board window without a modal loop and waits for
-    // its opening to be over.
+    const Partie& partie() const { return form2->partie(); }
+
+    // Opens the board window on a match of these settings, as OK does, and waits for its opening
+    // to be over.
     bool ouvrir(int nb, bool cpu = false, int prof = 1, int diff = 100) {
-        joueur = true;
-        joueurQuiCommence = true;
-        manche = 1;
-        nbJoueurs = nb;
-        if (nb == 1) {
-            joueurCPU = cpu;
-            profondeur = prof;
-            difficulte = diff;
-        }
-        feu = false;
-        QSignalSpy ouverte(Form2, &TForm2::ouvertureTerminee);
-        Form2->show();
-        if (!ouverte.wait(5000) && ouverte.count() != 1) return false;
+        Partie p;
+        p.nbJoueurs = nb;
+        p.joueurCPU = cpu;
+        p.profondeur = prof;
+        p.difficulte = diff;
+        p.joueurQuiCommence = !cpu;
+        QSignalSpy ouverte(form2, &TForm2::ouvertureTerminee);
+        form2->jouerPartie(p);
+        if (!ouverte.wait(10000) && ouverte.count() != 1) return false;
         // Keys go to the active window, as on a desktop.
-        Form2->activateWindow();
-        return QTest::qWaitForWindowActive(Form2);
+        form2->activateWindow();
+        return QTest::qWaitForWindowActive(form2);
     }
 
+    // Puts p on the board at rest and paints it.
+    void poser(const Partie& p) {
+        form2->remplacerPartie(p);
+        form2->PaintBox1->repaint();
+    }
+    template <class F> void modifier(F f) {
+        Partie p = partie();
+        f(p);
+        poser(p);
+    }
+
+    // Lets the window play until it waits again or closes; in pasAPas, ends every pause itself.
+    bool jusquAuRepos(int ms = 20000) {
+        QElapsedTimer t;
+        t.start();
+        while (form2->isVisible() && form2->etat() != TForm2::Etat::Repos) {
+            if (t.elapsed() > ms) return false;
+            if (pasAPas && form2->pauseEnCours()) form2->finirPause();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        return true;
+    }
+
+    // A click on PaintBox1, and what follows it until the window waits again.
     void presser(QPoint p, Qt::MouseButton bouton = Qt::LeftButton) {
-        QTest::mouseClick(Form2->PaintBox1, bouton, Qt::NoModifier, p);
+        QTest::mouseClick(form2->PaintBox1, bouton, Qt::NoModifier, p);
+        jusquAuRepos();
     }
     void presserTrou(int ligne, int colonne, Qt::MouseButton bouton = Qt::LeftButton) {
         presser(centreTrou(ligne, colonne), bouton);
@@ -140,16 +168,21 @@ public:
 
     // Keys as a person types them, in the active board window.
     void touche(int touche, Qt::KeyboardModifiers m = Qt::NoModifier) {
-        QTest::keyClick(Form2->windowHandle(), static_cast<Qt::Key>(touche), m);
+        QTest::keyClick(form2->windowHandle(), static_cast<Qt::Key>(touche), m);
+        jusquAuRepos();
     }
 
+    TForm1* form1 = nullptr;
+    TForm2* form2 = nullptr;
     std::vector<std::string> messages;
     int pauses = 0;
     std::vector<int> durees; // of each pause, in milliseconds
-    Peintures peintures;
+    bool pasAPas = false;    // pauses last until the test ends them
+    bool fermerLesBoites = true;
     std::vector<QUrl> ouverts;
-    std::function<void(const std::string&)> surMessage; // runs after a message is recorded
-    std::function<void()> surPause;                     // runs at each pause of a shown move
+    std::function<void(const std::string&)> surMessage; // runs as a message box opens
+    std::function<void()> surPause;                     // runs as a seed's pause starts
+    Peintures peintures;
 
 private:
     std::unique_ptr<TForm1> form1_;

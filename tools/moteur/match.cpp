@@ -5,13 +5,12 @@
 #include "tools/moteur/operations.h"
 
 #include "cpu/choix.h"
-#include "game/globals.h"
-#include "game/jouer.h"
 #include "game/manche.h"
+#include "game/tour.h"
 #include "tools/moteur/champs.h"
-#include "tools/moteur/isolement.h"
 #include "tools/moteur/json_jeu.h"
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 
@@ -42,8 +41,8 @@ Fin finDeMatch(IssuePartie issue) {
 
 } // namespace
 
-// As the board window plays the computer's turns: choose, play the move shown, hand its outcome
-// to finPartie; after a round, the side that finPartie recorded opens the next one.
+// The turn engine plays the computer on both sides from the opening, "Commencer" checked; the
+// limits stop it between two moves, by declining to choose.
 sortie requeteMatch(const json& requete, const Limites& limites) {
     const Intervalle profondeur = profondeurs(limites.profondeurMatch);
     const auto profSud = static_cast<int>(entier(requete, "profondeur_sud", profondeur));
@@ -53,86 +52,70 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
         static_cast<std::int32_t>(entier(requete, "difficulte_nord", kDifficulte));
     const auto graine = static_cast<std::uint32_t>(entier(requete, "graine", kGraine));
 
-    Enregistreur fenetre_;
-    Isolement isolement(&fenetre_);
     std::mt19937 rng(graine);
-    // The board window opening a match, "Commencer" checked.
-    TableauJeu = positionInitiale();
-    TableauFosses = fossesInitiales();
-    score_nord = score_sud = 0;
-    colonneCPU = 0;
-    manche = 1;
-    joueur = true;
-    joueurQuiCommence = true;
-    feu = false;
-    updateLabelManche();
+    Partie reglages;
+    reglages.nbJoueurs = 0;
+    const Partie ouverture = ouvrirPartie(reglages, false).partie;
 
-    sortie manches = sortie::array();
-    sortie coups = sortie::array();
-    sortie fin = nullptr, vainqueur = nullptr;
-    int manchesJouees = 0, coupsManche = 0;
-    const auto fermerManche = [&](std::int32_t gagne, const T_TableauJeu& finale,
-                                  std::int32_t numero) {
-        sortie m;
-        m["manche"] = numero;
-        m["coups"] = std::move(coups);
-        m["gagne"] = gagne;
-        m["score_sud"] = finale.score_sud;
-        m["score_nord"] = finale.score_nord;
-        manches.push_back(std::move(m));
-        coups = sortie::array();
-        coupsManche = 0;
-    };
-    for (;;) {
-        const bool camp = joueur;
-        const ValeursCandidats v =
-            valeursCandidats(TableauFosses, camp, TableauJeu, camp ? profSud : profNord);
-        const std::uint8_t colonne = choisirCoup(v, camp ? diffSud : diffNord, rng);
+    std::int32_t mancheEnCours = 0;
+    int coupsManche = 0;
+    const Choix choisir = [&](const Partie& p) -> std::uint8_t {
+        if (p.manche > 1 && p.manche - 1 >= limites.manchesMax) return 0;
+        if (p.manche != mancheEnCours) {
+            mancheEnCours = p.manche;
+            coupsManche = 0;
+        }
+        if (coupsManche >= std::max(1, limites.coupsParMancheMax)) return 0;
+        ++coupsManche;
+        Partie q = p;
+        q.profondeur = p.joueur ? profSud : profNord;
+        q.difficulte = p.joueur ? diffSud : diffNord;
+        const std::uint8_t colonne = jouerCPU(q, rng);
         // The side to move always has a move: a round opens with seeds in every pit and owned
         // pits on both sides, and a move names as next side one that can move.
         if (colonne == 0) throw std::logic_error("le camp au trait n'a aucun coup");
-        colonneCPU = colonne;
-        bool suivant = camp, bon = false;
-        std::int32_t gagne = kEnCours;
-        TableauJeu =
-            jouer(camp, TableauJeu, false, colonne, ligneDe(camp), suivant, bon, gagne, true);
-        if (!bon) throw std::logic_error("coup de l'ordinateur refusé");
-        coups.push_back(sortie{{"joueur", camp}, {"colonne", colonne}});
-        ++coupsManche;
-        if (gagne == kEnCours) joueur = suivant;
+        return colonne;
+    };
+    const Tour t = jouerTour(ouverture, std::nullopt, choisir, false);
 
-        const T_TableauJeu finale = TableauJeu;
-        const std::int32_t numero = manche;
-        const bool fini = finPartie(gagne, TableauJeu);
-        if (gagne != kEnCours) {
-            fermerManche(gagne, finale, numero);
-            ++manchesJouees;
-            if (fini) {
-                const Fin f = finDeMatch(issuePartie(finale));
-                fin = f.fin;
-                vainqueur = f.vainqueur;
-                break;
-            }
-            joueur = joueurQuiCommence;
-            if (manchesJouees >= limites.manchesMax) {
-                fin = "limite_manches";
-                break;
-            }
-        } else if (coupsManche >= limites.coupsParMancheMax) {
-            fermerManche(kEnCours, finale, numero);
-            fin = "limite_coups";
-            break;
-        }
+    sortie manches = sortie::array();
+    sortie coups = sortie::array();
+    const auto fermerManche = [&](const CoupJoue& dernier, std::int32_t gagne) {
+        sortie m;
+        m["manche"] = dernier.manche;
+        m["coups"] = std::move(coups);
+        m["gagne"] = gagne;
+        m["score_sud"] = dernier.apres.score_sud;
+        m["score_nord"] = dernier.apres.score_nord;
+        manches.push_back(std::move(m));
+        coups = sortie::array();
+    };
+    for (const CoupJoue& c : t.coups) {
+        coups.push_back(sortie{{"joueur", c.camp}, {"colonne", c.colonne}});
+        if (c.gagne != kEnCours) fermerManche(c, c.gagne);
+    }
+    sortie fin = nullptr, vainqueur = nullptr;
+    if (finie(t.partie)) {
+        const Fin f = finDeMatch(t.partie.issue);
+        fin = f.fin;
+        vainqueur = f.vainqueur;
+    } else if (!t.coups.empty() && t.coups.back().gagne != kEnCours) {
+        fin = "limite_manches";
+    } else {
+        if (!t.coups.empty()) fermerManche(t.coups.back(), kEnCours);
+        fin = "limite_coups";
     }
 
+    sortie messages = sortie::array();
+    for (const Etape& e : t.etapes) messages.push_back(texte(e.message));
     sortie s;
     s["manches"] = std::move(manches);
-    s["messages"] = fenetre_.messages;
-    s["rounds_nord"] = score_nord;
-    s["rounds_sud"] = score_sud;
+    s["messages"] = std::move(messages);
+    s["rounds_nord"] = t.partie.score_nord;
+    s["rounds_sud"] = t.partie.score_sud;
     s["fin"] = fin;
     s["vainqueur"] = vainqueur;
-    s["label"] = fenetre_.label ? sortie(*fenetre_.label) : sortie(nullptr);
+    s["label"] = texteManche(t.partie);
     return s;
 }
 

@@ -5,11 +5,8 @@
 #include "tools/moteur/operations.h"
 
 #include "cpu/minimax.h"
-#include "game/globals.h"
-#include "game/jouer.h"
 #include "game/manche.h"
 #include "tools/moteur/champs.h"
-#include "tools/moteur/isolement.h"
 #include "tools/moteur/json_jeu.h"
 
 namespace nolvara::moteur {
@@ -22,18 +19,11 @@ sortie requeteJouer(const json& requete, const Limites&) {
     const std::int32_t ligne = coordonnee(requete, "ligne");
     const bool recherche = booleen(requete, "recherche");
 
-    // The move is played twice, joueur_suivant holding true before the one and false before the
-    // other: where the move does not write it, each keeps its own value.
-    bool suivantA = true, suivantB = false, bon = false, bonB = false;
-    std::int32_t gagne = kEnCours, gagneB = kEnCours;
-    const T_TableauJeu apres =
-        jouerMuet(fosses, joueur_, jeu, colonne, ligne, suivantA, bon, gagne, recherche);
-    jouerMuet(fosses, joueur_, jeu, colonne, ligne, suivantB, bonB, gagneB, recherche);
-
-    sortie s = apres;
-    s["bon"] = bon;
-    s["gagne"] = gagne;
-    s["joueur_suivant"] = suivantA == suivantB ? sortie(suivantA) : sortie(nullptr);
+    const ResultatCoup r = jouer(fosses, joueur_, jeu, colonne, ligne, recherche);
+    sortie s = r.tableau;
+    s["bon"] = r.bon();
+    s["gagne"] = r.gagne;
+    s["joueur_suivant"] = r.joueur_suivant ? sortie(*r.joueur_suivant) : sortie(nullptr);
     return s;
 }
 
@@ -59,25 +49,28 @@ sortie requeteFinPartie(const json& requete, const Limites&) {
     const T_Fosses fosses =
         requete.contains("fosses") ? lireChamp<T_Fosses>(requete, "fosses") : fossesInitiales();
 
-    Enregistreur fenetre_;
-    Isolement isolement(&fenetre_);
-    TableauJeu = jeu;
-    TableauFosses = fosses;
-    manche = manche_;
-    score_nord = roundsNord;
-    score_sud = roundsSud;
-    joueurQuiCommence = commence;
-    const bool fini = finPartie(gagne_, jeu);
+    Partie p;
+    p.TableauJeu = jeu;
+    p.TableauFosses = fosses;
+    p.manche = manche_;
+    p.score_nord = roundsNord;
+    p.score_sud = roundsSud;
+    p.joueurQuiCommence = commence;
+    Tour t(p, false);
+    const bool fini = finPartie(t, gagne_, jeu);
 
+    sortie messages = sortie::array();
+    for (const Etape& e : t.etapes) messages.push_back(texte(e.message));
     sortie s;
-    s["messages"] = fenetre_.messages;
+    s["messages"] = std::move(messages);
     s["fini"] = fini;
-    s["fosses"] = TableauFosses;
-    s["manche"] = manche;
-    s["rounds_nord"] = score_nord;
-    s["rounds_sud"] = score_sud;
-    s["joueurQuiCommence"] = joueurQuiCommence;
-    s["label"] = fenetre_.label ? sortie(*fenetre_.label) : sortie(nullptr);
+    s["fosses"] = t.partie.TableauFosses;
+    s["manche"] = t.partie.manche;
+    s["rounds_nord"] = t.partie.score_nord;
+    s["rounds_sud"] = t.partie.score_sud;
+    s["joueurQuiCommence"] = t.partie.joueurQuiCommence;
+    // The status line is written only when a round has ended.
+    s["label"] = gagne_ != kEnCours ? sortie(texteManche(t.partie)) : sortie(nullptr);
     return s;
 }
 

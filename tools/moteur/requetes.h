@@ -7,8 +7,7 @@
 // (operations.h) after its fields are checked (champs.h). aide() describes each of them with its
 // answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
 // out of its range) gets {"erreur":"..."} naming the field, and nothing of it is applied: every
-// field is checked before the rules run, and the game globals that finPartie and match use are
-// put back as they were after each request.
+// field is checked before the rules run, and every request plays on a match value of its own.
 //
 // Input bounds, chosen so that no sum can overflow and no request can run away:
 // - a pit holds 0 to 48 seeds and the board at most 48 in all (a round never holds more);

@@ -1,0 +1,72 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A match, as one value: everything that the board shows and the turn engine plays on. Whoever
+// shows or plays a match owns its value; nothing of it lives anywhere else.
+#pragma once
+
+#include "game/plateau.h"
+
+#include <cstdint>
+
+namespace nolvara {
+
+// A pit; row 0 for none.
+struct Trou {
+    std::int8_t ligne = 0;
+    std::int8_t colonne = 0;
+    friend constexpr bool operator==(const Trou&, const Trou&) = default;
+};
+
+// How a match stands once a round has ended: the first that holds of no pit for Sud, no pit for
+// Nord, ten or more for Sud, ten or more for Nord ends it; otherwise it goes on.
+enum class IssuePartie : std::uint8_t {
+    Continue,
+    NordParElimination,
+    SudParElimination,
+    SudParDomination,
+    NordParDomination,
+};
+
+struct Partie {
+    // The round in play.
+    T_TableauJeu TableauJeu = positionInitiale(); // the pits and the seeds captured this round
+    T_Fosses TableauFosses = fossesInitiales();   // the owner of each pit
+    bool joueur = true;                           // the side to move: true = Joueur 1 (Sud)
+    Trou dernierCoup;                             // the pit the last move started from
+    std::int32_t colonneCPU = 0; // column of the computer's last move, 0 before its first
+
+    // The match.
+    std::int32_t manche = 1;
+    std::int32_t score_nord = 0; // rounds won by Nord
+    std::int32_t score_sud = 0;  // rounds won by Sud
+    bool joueurQuiCommence = true; // the side that opens the next round
+    IssuePartie issue = IssuePartie::Continue;
+
+    // The settings it is played under. nbJoueurs counts the persons: 2, 1 against the computer,
+    // which then plays joueurCPU, or 0 when the computer plays both sides.
+    std::int32_t nbJoueurs = 2;
+    bool joueurCPU = false;
+    std::int32_t profondeur = 4;
+    std::int32_t difficulte = 100; // per cent
+
+    friend constexpr bool operator==(const Partie&, const Partie&) = default;
+};
+
+constexpr bool finie(const Partie& p) {
+    return p.issue != IssuePartie::Continue;
+}
+
+// Whether the computer plays the side to move.
+constexpr bool auTourDeLOrdinateur(const Partie& p) {
+    return p.nbJoueurs == 0 || (p.nbJoueurs == 1 && p.joueur == p.joueurCPU);
+}
+
+// The pit painted aqua: the computer's last move, in a one-player match; row 0 for none.
+constexpr Trou trouCPU(const Partie& p) {
+    if (p.nbJoueurs != 1 || p.colonneCPU < 1 || p.colonneCPU > kColonnes) return {};
+    return {static_cast<std::int8_t>(ligneDe(p.joueurCPU)),
+            static_cast<std::int8_t>(p.colonneCPU)};
+}
+
+} // namespace nolvara
