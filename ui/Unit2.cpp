@@ -301,6 +301,7 @@ void TForm2::afficherMessage(const Message& m) {
                              QMessageBox::Ok, this);
     boite_->setAttribute(Qt::WA_DeleteOnClose);
     connect(boite_, &QMessageBox::finished, this, [this] {
+        boite_ = nullptr;
         if (etat_ != Etat::Message) return; // closed with the window
         changerEtat(Etat::Lecture);
         avancer();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The drawing of the board: PaintBox1's paint routine, in PaintBox1's logical pixels. It reads
-// the match as the board shows it and the window's rings, and writes nothing.
+// The drawing of the board, in PaintBox1's logical pixels.
+#include "ui/dessin.h"
+
 #include "ui/Unit2.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
@@ -82,11 +83,11 @@ void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur
 
 } // namespace
 
-void TForm2::PaintBox1Paint(QPainter& p) {
-    const Partie& m = partieAffichee();
+void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool patientez,
+                     const Anneaux& anneaux) {
     const T_TableauJeu& TableauJeu = m.TableauJeu;
     const T_Fosses& TableauFosses = m.TableauFosses;
-    Canevas c(p, PaintBox1->font(), kTexte);
+    Canevas c(p, police, kTexte);
     c.largeurTrait(2);
     c.couleurFond(kMarron);
     c.couleurTrait(kMarron);
@@ -119,7 +120,7 @@ void TForm2::PaintBox1Paint(QPainter& p) {
     }
 
     // While a move is shown the waiting text keeps the fill of the last pit drawn.
-    if (patientez()) {
+    if (patientez) {
         c.texte(500, 50, QStringLiteral("Patientez ..."));
     } else if (m.joueur) {
         c.couleurFond(kJaune);
@@ -130,9 +131,14 @@ void TForm2::PaintBox1Paint(QPainter& p) {
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    anneau(p, dernierCoup(), 55, kAnneauDernier, 2, Qt::SolidLine);
-    anneau(p, selection(), 60, kAnneauSelection, 3, Qt::SolidLine);
-    anneau(p, trouConseille(), 65, kAnneauConseil, 3, Qt::DashLine);
+    anneau(p, anneaux.dernierCoup, 55, kAnneauDernier, 2, Qt::SolidLine);
+    anneau(p, anneaux.selection, 60, kAnneauSelection, 3, Qt::SolidLine);
+    anneau(p, anneaux.conseil, 65, kAnneauConseil, 3, Qt::DashLine);
+}
+
+void TForm2::PaintBox1Paint(QPainter& p) {
+    dessinerPlateau(p, PaintBox1->font(), partieAffichee(), patientez(),
+                    {dernierCoup(), selection(), trouConseille()});
 }
 
 } // namespace nolvara

@@ -128,7 +128,10 @@ public:
         p.joueurQuiCommence = !cpu;
         QSignalSpy ouverte(form2, &TForm2::ouvertureTerminee);
         form2->jouerPartie(p);
-        if (!ouverte.wait(10000) && ouverte.count() != 1) return false;
+        QElapsedTimer t;
+        t.start();
+        while (ouverte.count() == 0 && t.elapsed() < 10000) jusquAuRepos(100);
+        if (ouverte.count() != 1) return false;
         // Keys go to the active window, as on a desktop.
         form2->activateWindow();
         return QTest::qWaitForWindowActive(form2);
@@ -145,14 +148,24 @@ public:
         poser(p);
     }
 
-    // Lets the window play until it waits again or closes; in pasAPas, ends every pause itself.
+    // Lets the window play until it waits again or closes; in pasAPas, runs enPause during
+    // every pause, then ends the pause if it still runs.
     bool jusquAuRepos(int ms = 20000) {
         QElapsedTimer t;
         t.start();
         while (form2->isVisible() && form2->etat() != TForm2::Etat::Repos) {
             if (t.elapsed() > ms) return false;
-            if (pasAPas && form2->pauseEnCours()) form2->finirPause();
+            if (pasAPas && form2->pauseEnCours()) {
+                if (enPause) enPause();
+                form2->finirPause();
+            }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        // As a window manager does once a message box has gone: the board window is active
+        // again, and takes the keys.
+        if (form2->isVisible() && !form2->isActiveWindow()) {
+            form2->activateWindow();
+            return QTest::qWaitForWindowActive(form2, 1000);
         }
         return true;
     }
@@ -182,6 +195,7 @@ public:
     std::vector<QUrl> ouverts;
     std::function<void(const std::string&)> surMessage; // runs as a message box opens
     std::function<void()> surPause;                     // runs as a seed's pause starts
+    std::function<void()> enPause; // in pasAPas: runs while a pause is going on
     Peintures peintures;
 
 private:

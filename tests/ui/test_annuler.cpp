@@ -5,42 +5,35 @@
 // step restores, across the computer's replies and across round ends.
 #include "banc.h"
 
-#include "cpu/choix.h"
-#include "game/manche.h"
-
-#include <QLabel>
 #include <QPushButton>
 
 using namespace nolvara;
 using namespace nolvara::test;
 
-namespace {
-
-// The match as it stands: every game global and the last move's pit; Label1 follows them.
-Instant maintenant() {
-    return {globales, Form2->dernierCoup()};
-}
-
-} // namespace
-
 class TestAnnuler : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm2* Form2 = nullptr;
 
-    void jouer() { banc->presserTrou(ligneDe(joueur), premierCoup()); }
+    const Partie& maintenant() const { return banc->partie(); }
+    void jouer() { banc->presserTrou(ligneDe(maintenant().joueur), premierCoup(maintenant())); }
     // The buttons' states: Annuler, Rétablir.
     bool boutons(bool annuler, bool retablir) const {
         return Form2->boutonAnnuler->isEnabled() == annuler &&
                Form2->boutonRetablir->isEnabled() == retablir;
     }
-    bool montre(const Instant& i) const {
-        return maintenant() == i && banc->peintures.aJour() &&
-               Form2->Label1->text() == QString::fromStdString(texteManche());
+    bool montre(const Partie& p) const {
+        QCoreApplication::processEvents(); // the repaint a restore asked for
+        return maintenant() == p && banc->peintures.aJour() &&
+               Form2->Label1->text() == QString::fromStdString(texteManche(p));
     }
 
 private slots:
-    void init() { banc = std::make_unique<Banc>(); }
+    void init() {
+        banc = std::make_unique<Banc>(21);
+        Form2 = banc->form2;
+    }
     void cleanup() { banc.reset(); }
 
     // Undo and redo walk the moments at which a person was to move; the buttons, the keys and
@@ -59,9 +52,8 @@ private slots:
         QFETCH(int, nb);
         QFETCH(bool, commencer);
         QFETCH(QString, pas);
-        semerGenerateur(21);
         QVERIFY(banc->ouvrir(nb, !commencer, 2));
-        std::vector<Instant> passe{maintenant()}, futur;
+        std::vector<Partie> passe{maintenant()}, futur;
         QVERIFY(boutons(false, false));
         for (const QChar p : pas) {
             const char c = p.toLatin1();
@@ -92,7 +84,7 @@ private slots:
             }
             QVERIFY2(montre(passe.back()), qPrintable(QStringLiteral("après « %1 »").arg(p)));
             QVERIFY2(boutons(passe.size() > 1, !futur.empty()), qPrintable(QString(p)));
-            QVERIFY(nb == 2 || joueur != joueurCPU);
+            QVERIFY(nb == 2 || maintenant().joueur != maintenant().joueurCPU);
         }
         QVERIFY(banc->messages.empty());
     }
@@ -106,20 +98,21 @@ private slots:
     }
     void finDeManche() {
         QFETCH(int, nb);
-        semerGenerateur(4);
         QVERIFY(banc->ouvrir(nb, false));
-        joueurQuiCommence = false;
-        if (nb == 1)
-            poserFinParNord();
-        else
-            poser(kRang1Fin, kRang2Fin, 20, 16);
+        banc->modifier([&](Partie& p) {
+            p.joueurQuiCommence = false;
+            if (nb == 1)
+                poserFinParNord(p);
+            else
+                p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16);
+        });
         banc->presserTrou(2, 1); // refused: nothing to take back
         banc->messages.clear();
-        const Instant avant = maintenant();
+        const Partie avant = maintenant();
         banc->presserTrou(2, 6);
-        QCOMPARE(manche, 2);
+        QCOMPARE(maintenant().manche, 2);
         QCOMPARE(banc->messages.size(), std::size_t{1});
-        const Instant apres = maintenant();
+        const Partie apres = maintenant();
 
         banc->touche(Qt::Key_Z, Qt::ControlModifier);
         QVERIFY(montre(avant));
@@ -131,35 +124,61 @@ private slots:
         QVERIFY(boutons(true, false));
     }
 
-    // While a move is handled, undo, redo and advice do nothing, and their buttons are off.
+    // While a move is shown, undo, redo and advice do nothing, and their buttons are off.
     void pendantUnCoup() {
         QVERIFY(banc->ouvrir(2));
         jouer();
-        const Instant apresPremier = maintenant();
+        const Partie apresPremier = maintenant();
         bool vu = false;
-        banc->surPause = [&] {
+        banc->pasAPas = true;
+        banc->enPause = [&] {
             if (vu) return;
             vu = true;
             QVERIFY(!Form2->boutonAnnuler->isEnabled());
             QVERIFY(!Form2->boutonRetablir->isEnabled());
             QVERIFY(!Form2->boutonConseil->isEnabled());
-            banc->touche(Qt::Key_Z, Qt::ControlModifier);
-            banc->touche(Qt::Key_H);
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_H);
             Form2->annuler();
             Form2->conseiller();
         };
-        bool suivant = joueur, bon = false;
-        std::int32_t gagne = 0;
-        const int c = premierCoup();
-        const T_TableauJeu attendu = jouerMuet(TableauFosses, joueur, TableauJeu, c,
-                                               ligneDe(joueur), suivant, bon, gagne, true);
-        banc->presserTrou(ligneDe(joueur), c);
+        const Partie p = maintenant();
+        const int c = premierCoup(p);
+        const ResultatCoup attendu =
+            nolvara::jouer(p.TableauFosses, p.joueur, p.TableauJeu, c, ligneDe(p.joueur), true);
+        banc->presserTrou(ligneDe(p.joueur), c);
         QVERIFY(vu);
-        QCOMPARE(TableauJeu, attendu);
+        QCOMPARE(maintenant().TableauJeu, attendu.tableau);
         QCOMPARE(Form2->trouConseille(), Trou{});
         QVERIFY(boutons(true, false));
         Form2->annuler();
         QVERIFY(montre(apresPremier));
+    }
+
+    // The keyboard's ring starts afresh on the match that undo or redo brings back: it does not
+    // stay at its column on the other side's row, where Return would play it.
+    void anneauApresAnnuler_data() {
+        QTest::addColumn<bool>("retablir");
+        QTest::newRow("annuler") << false;
+        QTest::newRow("rétablir") << true;
+    }
+    void anneauApresAnnuler() {
+        QFETCH(bool, retablir);
+        QVERIFY(banc->ouvrir(2));
+        jouer();
+        if (retablir) banc->touche(Qt::Key_Z, Qt::ControlModifier);
+        banc->touche(Qt::Key_Right);
+        QVERIFY(Form2->selection() != Trou{});
+        banc->touche(Qt::Key_Z, retablir ? Qt::ControlModifier | Qt::ShiftModifier
+                                         : Qt::ControlModifier);
+        const Partie restaure = maintenant();
+        QCOMPARE(Form2->selection(), Trou{});
+        banc->touche(Qt::Key_Return);
+        QCOMPARE(maintenant(), restaure);
+        QVERIFY(banc->messages.empty());
+        // The next arrow shows the ring on the restored side's row.
+        banc->touche(Qt::Key_Right);
+        QCOMPARE(Form2->selection().ligne, std::int8_t(ligneDe(restaure.joueur)));
     }
 
     // A new match starts with nothing to take back.
@@ -173,7 +192,7 @@ private slots:
         QVERIFY(boutons(false, false));
         Form2->annuler();
         Form2->retablir();
-        QCOMPARE(TableauJeu, positionInitiale());
+        QCOMPARE(maintenant().TableauJeu, positionInitiale());
         QCOMPARE(Form2->dernierCoup(), Trou{});
     }
 };

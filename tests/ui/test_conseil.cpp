@@ -30,9 +30,13 @@ class TestConseil : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm2* Form2 = nullptr;
 
 private slots:
-    void init() { banc = std::make_unique<Banc>(); }
+    void init() {
+        banc = std::make_unique<Banc>();
+        Form2 = banc->form2;
+    }
     void cleanup() { banc.reset(); }
 
     void texte_data() {
@@ -69,11 +73,7 @@ private slots:
         for (int k = 0; k < 40; ++k) {
             const Situation s = situationAleatoire(rng, 4 + k % 30);
             const int prof = 1 + k % 4;
-            TableauFosses = s.fosses;
-            TableauJeu = s.jeu;
-            joueurCPU = s.trait;
-            profondeur = prof;
-            const ValeursCandidats v = valeursLitterales();
+            const ValeursCandidats v = valeursLitterales(s.fosses, s.trait, s.jeu, prof);
             if (v.coups.nb_coups == 0) continue;
             int meilleur = 0;
             for (int i = 1; i < v.coups.nb_coups; ++i)
@@ -101,19 +101,23 @@ private slots:
         QVERIFY(banc->ouvrir(nb));
         std::mt19937 rng(5);
         const Situation s = situationAleatoire(rng, 12, true);
-        TableauJeu = s.jeu;
-        joueur = sud;
+        banc->modifier([&](Partie& p) {
+            p.TableauJeu = s.jeu;
+            p.joueur = sud;
+            // Against the computer, the person plays the side to move.
+            p.joueurCPU = !sud;
+        });
         Form2->setProfondeurConseil(5);
         QVERIFY(Form2->boutonConseil->isEnabled());
-        const Globales avant = globales;
-        const Conseil attendu = conseiller(TableauFosses, sud, TableauJeu, 5);
+        const Partie avant = banc->partie();
+        const Conseil attendu = conseiller(avant.TableauFosses, sud, avant.TableauJeu, 5);
 
         for (int fois = 0; fois < 2; ++fois) {
             if (parTouche)
                 banc->touche(Qt::Key_H);
             else
                 QTest::mouseClick(Form2->boutonConseil, Qt::LeftButton);
-            QVERIFY(globales == avant);
+            QVERIFY(banc->partie() == avant);
             const Trou t{static_cast<std::int8_t>(ligneDe(sud)),
                          static_cast<std::int8_t>(attendu.colonne)};
             QCOMPARE(Form2->trouConseille(), t);
@@ -139,15 +143,16 @@ private slots:
         QCOMPARE(Form2->trouConseille(), Trou{});
         QVERIFY(Form2->ligneConseil->text().isEmpty());
 
-        nbJoueurs = 1;
-        joueurCPU = joueur;
-        Form2->conseiller();
-        QCOMPARE(Form2->trouConseille(), Trou{});
-        nbJoueurs = 2;
-        feu = true;
-        Form2->conseiller();
-        QCOMPARE(Form2->trouConseille(), Trou{});
-        feu = false;
+        // During a move.
+        banc->pasAPas = true;
+        bool vu = false;
+        banc->enPause = [&] {
+            vu = true;
+            Form2->conseiller();
+            QCOMPARE(Form2->trouConseille(), Trou{});
+        };
+        banc->presserTrou(2, 1);
+        QVERIFY(vu);
     }
 };
 

@@ -4,8 +4,8 @@
 // The board window's layout and the drawing of the board, read back pixel by pixel.
 #include "banc.h"
 
-#include "game/manche.h"
 #include "ui/apparence.h"
+#include "ui/dessin.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -42,16 +42,24 @@ class TestDessin : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm2* Form2 = nullptr;
+    Partie m; // the match drawn, an opening for two by default
 
-    QImage dessin() { return Form2->PaintBox1->grab().toImage(); }
+    // The board of m, drawn as the window draws it, with its font.
+    QImage dessin(bool patientez = false) {
+        QImage img(1300, 609, QImage::Format_ARGB32);
+        img.fill(Qt::transparent);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::TextAntialiasing, true);
+        dessinerPlateau(p, Form2->PaintBox1->font(), m, patientez, {});
+        return img;
+    }
 
 private slots:
     void init() {
         banc = std::make_unique<Banc>();
-        TableauJeu = positionInitiale();
-        TableauFosses = fossesInitiales();
-        nbJoueurs = 2;
-        joueur = true;
+        Form2 = banc->form2;
+        m = Partie{};
     }
     void cleanup() { banc.reset(); }
 
@@ -95,7 +103,7 @@ private slots:
 
         // The status line follows its text and stays 31 pixels high.
         QVERIFY(banc->ouvrir(2));
-        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
+        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche(banc->partie())));
         QCOMPARE(Form2->Label1->pos(), QPoint(160, 24));
         QCOMPARE(Form2->Label1->height(), 31);
         QVERIFY(Form2->Label1->width() >= Form2->Label1->sizeHint().width());
@@ -106,10 +114,14 @@ private slots:
         QVERIFY(Form2->isVisible());
     }
 
+    // The window's own paint, at rest.
     void plateau() {
-        TableauJeu.score_nord = 7;
-        TableauJeu.score_sud = 12;
-        const QImage img = dessin();
+        QVERIFY(banc->ouvrir(2));
+        banc->modifier([](Partie& p) {
+            p.TableauJeu.score_nord = 7;
+            p.TableauJeu.score_sud = 12;
+        });
+        const QImage img = Form2->PaintBox1->grab().toImage();
         QCOMPARE(img.size(), QSize(1300, 609));
         const struct {
             QPoint p;
@@ -147,12 +159,13 @@ private slots:
     // Every count is drawn in its own cell: each cell holds what the same text drawn alone with
     // the same font gives, on a position where no two pits or stores hold the same count.
     void nombresDessines() {
+        T_TableauJeu& TableauJeu = m.TableauJeu;
         for (int l = 1; l <= 2; ++l)
             for (int c = 1; c <= 6; ++c) TableauJeu.Tableau(l, c) = l == 1 ? c + 1 : 19 - c;
         TableauJeu.Tableau(1, 1) = 0;
         TableauJeu.score_nord = 21;
         TableauJeu.score_sud = 9;
-        TableauFosses(1, 4) = kPersonne;
+        m.TableauFosses(1, 4) = kPersonne;
         const QImage img = dessin();
         const auto cellule = [&](int x, int y, int nombre, QColor fond) {
             const QString texte = QString::number(nombre);
@@ -185,9 +198,10 @@ private slots:
         QPalette sombre = Form2->palette();
         sombre.setColor(QPalette::WindowText, Qt::white);
         sombre.setColor(QPalette::Window, QColor(40, 40, 40));
+        QVERIFY(banc->ouvrir(2));
+        banc->modifier([](Partie& p) { p.TableauJeu.Tableau(2, 2) = 8; });
         Form2->setPalette(sombre);
-        TableauJeu.Tableau(2, 2) = 8;
-        const QImage img = dessin();
+        const QImage img = Form2->PaintBox1->grab().toImage();
         const QColor label = Form2->Label1->palette().color(QPalette::WindowText);
         Form2->setPalette(QPalette());
         const auto plusSombre = [&](QRect r) {
@@ -219,18 +233,18 @@ private slots:
         QFETCH(bool, cpu);
         QFETCH(int, colonne);
         QFETCH(int, ligneCyan);
-        nbJoueurs = nb;
-        joueurCPU = cpu;
-        colonneCPU = colonne;
+        m.nbJoueurs = nb;
+        m.joueurCPU = cpu;
+        m.colonneCPU = colonne;
         const std::uint8_t codes[2][6] = {{2, 2, 0, 2, 2, 2}, {1, 0, 1, 1, 1, 1}};
         for (int l = 1; l <= 2; ++l)
-            for (int c = 1; c <= 6; ++c) TableauFosses(l, c) = codes[l - 1][c - 1];
-        TableauJeu.Tableau(2, 4) = 0; // an empty pit keeps its colour
+            for (int c = 1; c <= 6; ++c) m.TableauFosses(l, c) = codes[l - 1][c - 1];
+        m.TableauJeu.Tableau(2, 4) = 0; // an empty pit keeps its colour
 
         const QImage img = dessin();
         for (int l = 1; l <= 2; ++l)
             for (int c = 1; c <= 6; ++c) {
-                const std::uint8_t code = TableauFosses(l, c);
+                const std::uint8_t code = m.TableauFosses(l, c);
                 const QColor attendue = l == ligneCyan && c == colonne ? cyan
                                         : code == 2                    ? rouge
                                         : code == 1                    ? jaune
@@ -257,29 +271,17 @@ private slots:
         QFETCH(int, code26);
         QFETCH(int, cpu6);
         QFETCH(QColor, attendue);
-        feu = f;
-        joueur = j;
-        TableauFosses(2, 6) = static_cast<std::uint8_t>(code26);
+        m.joueur = j;
+        m.TableauFosses(2, 6) = static_cast<std::uint8_t>(code26);
         if (cpu6) {
-            nbJoueurs = 1;
-            joueurCPU = true;
-            colonneCPU = 6;
+            m.nbJoueurs = 1;
+            m.joueurCPU = true;
+            m.colonneCPU = 6;
         }
-        const QImage img = dessin();
+        const QImage img = dessin(f);
         // The top-left corner of the text's cell, above the letters.
         QCOMPARE(img.pixelColor(501, 51), attendue);
         if (f) QCOMPARE(img.pixelColor(dansLeTrou(2, 6)), attendue);
-    }
-
-    void dessinerNeChangeRien() {
-        nbJoueurs = 1;
-        joueurCPU = true;
-        colonneCPU = 2;
-        feu = true;
-        TableauJeu.Tableau(1, 3) = 17;
-        const Globales avant = globales;
-        dessin();
-        QVERIFY(globales == avant);
     }
 };
 

@@ -47,9 +47,15 @@ class TestEchelle : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm1* Form1 = nullptr;
+    TForm2* Form2 = nullptr;
 
 private slots:
-    void init() { banc = std::make_unique<Banc>(); }
+    void init() {
+        banc = std::make_unique<Banc>();
+        Form1 = banc->form1;
+        Form2 = banc->form2;
+    }
     void cleanup() { banc.reset(); }
 
     void fenetreDesReglages() {
@@ -91,18 +97,28 @@ private slots:
         QCOMPARE(couleur(centreTrou(1, 2) + QPoint(0, 35)), QColor(255, 0, 0));
         QCOMPARE(couleur(centreTrou(2, 3) + QPoint(0, 35)), QColor(255, 255, 0));
 
-        bool suivant = true, bon = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu attendu =
-            jouerMuet(TableauFosses, true, TableauJeu, 3, 2, suivant, bon, gagne, true);
-        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier,
-                          ecran(centreTrou(2, 3)));
+        const ResultatCoup attendu =
+            jouer(fossesInitiales(), true, positionInitiale(), 3, 2, true);
+        banc->presser(ecran(centreTrou(2, 3)));
         QVERIFY(banc->messages.empty());
-        QCOMPARE(TableauJeu, attendu);
+        QCOMPARE(banc->partie().TableauJeu, attendu.tableau);
         // Just outside the press zone of a pit, as at 1:1.
-        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier,
-                          ecran(centreTrou(1, 1) + QPoint(0, -45)));
-        QCOMPARE(banc->messages, std::vector<std::string>{kMsgPasUnTrou});
+        banc->presser(ecran(centreTrou(1, 1) + QPoint(0, -45)));
+        QCOMPARE(banc->messages, std::vector<std::string>{texte({Message::Sorte::PasUnTrou})});
+    }
+
+    // The board window is centred, with its frame, every time it is shown, wherever it was
+    // left.
+    void centreeAChaqueOuverture() {
+        const QRect zone = Form2->screen()->availableGeometry();
+        for (int fois = 0; fois < 2; ++fois) {
+            QVERIFY(banc->ouvrir(2));
+            QVERIFY(qAbs(Form2->frameGeometry().center().x() - zone.center().x()) <= 1);
+            QVERIFY(qAbs(Form2->frameGeometry().center().y() - zone.center().y()) <= 1);
+            Form2->move(zone.topLeft() + QPoint(3, 5));
+            QTRY_COMPARE(Form2->pos(), zone.topLeft() + QPoint(3, 5));
+            Form2->close();
+        }
     }
 
     // Above one device pixel per logical pixel the board is drawn at the device's resolution:

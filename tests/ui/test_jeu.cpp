@@ -2,18 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The board window in play: the press test and its refusals, the turn flow of both modes, the
-// round and match ends, the busy guards, closing, "Aide", and the Qt window layer itself.
+// round and match ends, the presses that are dropped, closing, "Aide", and the message boxes.
 #include "banc.h"
 
 #include "cpu/choix.h"
-#include "game/manche.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -22,18 +21,9 @@ using namespace nolvara::test;
 
 namespace {
 
-// The position after a move, as the rules give it without showing anything.
-struct Coup {
-    T_TableauJeu jeu;
-    bool joueur_suivant;
-    std::int32_t gagne;
-};
-Coup simuler(bool j, int ligne, int colonne) {
-    Coup c{{}, j, 0};
-    bool bon = false;
-    c.jeu = jouerMuet(TableauFosses, j, TableauJeu, colonne, ligne, c.joueur_suivant, bon, c.gagne,
-                      true);
-    return c;
+// The move of the side to move in p from column c, as the rules give it.
+ResultatCoup simuler(const Partie& p, int ligne, int colonne) {
+    return jouer(p.TableauFosses, p.joueur, p.TableauJeu, colonne, ligne, true);
 }
 
 bool finDePartie(const std::string& m) {
@@ -41,8 +31,14 @@ bool finDePartie(const std::string& m) {
            m.find("par domination ! ") != std::string::npos;
 }
 bool refus(const std::string& m) {
-    return m == kMsgPasUnTrou || m == kMsgTrouVide || m == kMsgPasAVous;
+    for (Refus r : {Refus::PasUnTrou, Refus::TrouVide, Refus::PasAVous})
+        if (m == texte(messageDeRefus(r))) return true;
+    return false;
 }
+
+const std::string kPasUnTrou = texte({Message::Sorte::PasUnTrou});
+const std::string kTrouVide = texte({Message::Sorte::TrouVide});
+const std::string kPasAVous = texte({Message::Sorte::PasAVous});
 
 } // namespace
 
@@ -50,29 +46,31 @@ class TestJeu : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm2* Form2 = nullptr;
+
+    const Partie& partie() const { return banc->partie(); }
 
 private slots:
-    void init() { banc = std::make_unique<Banc>(); }
+    void init() {
+        banc = std::make_unique<Banc>();
+        Form2 = banc->form2;
+    }
     void cleanup() { banc.reset(); }
 
     void ouverture() {
-        TableauFosses = T_Fosses{};
-        score_sud = 3;
-        score_nord = 4;
-        colonneCPU = 5;
         QVERIFY(banc->ouvrir(2));
-        QCOMPARE(TableauJeu, positionInitiale());
-        QCOMPARE(TableauFosses, fossesInitiales());
-        QCOMPARE(score_sud, 0);
-        QCOMPARE(score_nord, 0);
-        QCOMPARE(colonneCPU, 5); // kept from the previous match
+        QCOMPARE(partie().TableauJeu, positionInitiale());
+        QCOMPARE(partie().TableauFosses, fossesInitiales());
+        QCOMPARE(partie().score_sud, 0);
+        QCOMPARE(partie().score_nord, 0);
         QCOMPARE(Form2->Label1->text(), QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
-        QVERIFY(joueur);
+        QVERIFY(partie().joueur);
+        QVERIFY(banc->peintures.aJour());
         // Showing the window again from a message box or another program resets nothing.
-        TableauJeu.Tableau(1, 1) = 9;
+        banc->modifier([](Partie& p) { p.TableauJeu.Tableau(1, 1) = 9; });
         QApplication::setActiveWindow(Form2);
         QCoreApplication::processEvents();
-        QCOMPARE(TableauJeu.Tableau(1, 1), 9);
+        QCOMPARE(partie().TableauJeu.Tableau(1, 1), 9);
     }
 
     void presses() {
@@ -83,101 +81,74 @@ private slots:
             bool joueurAuTrait;
             int videL, videC;         // a pit emptied first (0: none)
             int personneL, personneC; // a pit given to nobody first (0: none)
-            const char* message;      // nullptr: the move is played
-            int ligne, colonne;       // the pit played
+            const std::string* message; // nullptr: the move is played
+            int ligne, colonne;         // the pit played
         } cas[] = {
-            {"à 40 pixels, au-dessus",
-             {280, 190},
-             Qt::LeftButton,
-             false,
-             0,
-             0,
-             0,
-             0,
-             nullptr,
-             1,
+            {"à 40 pixels, au-dessus", {280, 190}, Qt::LeftButton, false, 0, 0, 0, 0, nullptr, 1,
              1},
             {"à 40 pixels, en biais", {304, 262}, Qt::LeftButton, false, 0, 0, 0, 0, nullptr, 1, 1},
-            {"à 41 pixels", {280, 189}, Qt::LeftButton, false, 0, 0, 0, 0, kMsgPasUnTrou, 0, 0},
-            {"sur le grenier", {137, 287}, Qt::LeftButton, true, 0, 0, 0, 0, kMsgPasUnTrou, 0, 0},
-            {"sur le corps", {600, 500}, Qt::LeftButton, true, 0, 0, 0, 0, kMsgPasUnTrou, 0, 0},
-            {"sur Joueur2", {110, 370}, Qt::LeftButton, true, 0, 0, 0, 0, kMsgPasUnTrou, 0, 0},
-            {"hors du plateau", {1280, 600}, Qt::LeftButton, true, 0, 0, 0, 0, kMsgPasUnTrou, 0, 0},
+            {"à 41 pixels", {280, 189}, Qt::LeftButton, false, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
+            {"sur le grenier", {137, 287}, Qt::LeftButton, true, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
+            {"sur le corps", {600, 500}, Qt::LeftButton, true, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
+            {"sur Joueur2", {110, 370}, Qt::LeftButton, true, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
+            {"hors du plateau", {1280, 600}, Qt::LeftButton, true, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
             {"trou vide de l'adversaire", centreTrou(1, 3), Qt::LeftButton, true, 1, 3, 0, 0,
-             kMsgTrouVide, 0, 0},
+             &kTrouVide, 0, 0},
             {"trou plein de personne", centreTrou(2, 1), Qt::LeftButton, true, 0, 0, 2, 1,
-             kMsgPasAVous, 0, 0},
+             &kPasAVous, 0, 0},
             {"trou vide de personne", centreTrou(2, 1), Qt::LeftButton, true, 2, 1, 2, 1,
-             kMsgTrouVide, 0, 0},
+             &kTrouVide, 0, 0},
             {"trou de l'adversaire", centreTrou(2, 2), Qt::LeftButton, false, 0, 0, 0, 0,
-             kMsgPasAVous, 0, 0},
+             &kPasAVous, 0, 0},
             {"bouton droit", centreTrou(2, 3), Qt::RightButton, true, 0, 0, 0, 0, nullptr, 2, 3},
-            {"bouton du milieu", centreTrou(1, 5), Qt::MiddleButton, false, 0, 0, 0, 0, nullptr, 1,
-             5},
+            {"bouton du milieu", centreTrou(1, 5), Qt::MiddleButton, false, 0, 0, 0, 0, nullptr,
+             1, 5},
         };
         QVERIFY(banc->ouvrir(2));
         for (const Cas& c : cas) {
-            inittableau();
-            TableauFosses = fossesInitiales();
-            joueur = c.joueurAuTrait;
-            if (c.videL) TableauJeu.Tableau(c.videL, c.videC) = 0;
-            if (c.personneL) TableauFosses(c.personneL, c.personneC) = 0;
+            banc->modifier([&](Partie& p) {
+                p.TableauJeu = positionInitiale();
+                p.TableauFosses = fossesInitiales();
+                p.joueur = c.joueurAuTrait;
+                if (c.videL) p.TableauJeu.Tableau(c.videL, c.videC) = 0;
+                if (c.personneL) p.TableauFosses(c.personneL, c.personneC) = kPersonne;
+            });
             banc->messages.clear();
-            const T_TableauJeu avant = TableauJeu;
-            const Coup attendu =
-                c.message ? Coup{avant, joueur, 0} : simuler(joueur, c.ligne, c.colonne);
+            const Partie avant = partie();
 
             banc->presser(c.point, c.bouton);
 
-            QVERIFY2(!feu, c.nom);
+            QVERIFY2(Form2->etat() == TForm2::Etat::Repos, c.nom);
             if (c.message) {
-                QVERIFY2(banc->messages == std::vector<std::string>{c.message}, c.nom);
-                QVERIFY2(TableauJeu == avant, c.nom);
-                QVERIFY2(joueur == c.joueurAuTrait, c.nom);
+                QVERIFY2(banc->messages == std::vector<std::string>{*c.message}, c.nom);
+                QVERIFY2(partie() == avant, c.nom);
             } else {
+                const ResultatCoup attendu = simuler(avant, c.ligne, c.colonne);
                 QVERIFY2(banc->messages.empty(), c.nom);
-                QVERIFY2(TableauJeu == attendu.jeu, c.nom);
-                QVERIFY2(joueur == attendu.joueur_suivant, c.nom);
+                QVERIFY2(partie().TableauJeu == attendu.tableau, c.nom);
+                QVERIFY2(partie().joueur == *attendu.joueur_suivant, c.nom);
             }
+            QVERIFY2(banc->peintures.aJour(), c.nom);
         }
     }
 
     void refusEnSuite() {
         QVERIFY(banc->ouvrir(2));
-        TableauJeu.Tableau(1, 4) = 0;
+        banc->modifier([](Partie& p) { p.TableauJeu.Tableau(1, 4) = 0; });
         banc->presserTrou(1, 4); // empty and not Sud's: the seeds are tested first
         banc->presserTrou(1, 5);
         banc->presser({5, 5});
         QTest::mouseClick(Form2, Qt::LeftButton, Qt::NoModifier, {5, 5}); // outside PaintBox1
-        QCOMPARE(banc->messages,
-                 (std::vector<std::string>{kMsgTrouVide, kMsgPasAVous, kMsgPasUnTrou}));
+        banc->jusquAuRepos();
+        QCOMPARE(banc->messages, (std::vector<std::string>{kTrouVide, kPasAVous, kPasUnTrou}));
     }
 
-    void pressesIgnorees() {
+    // A press made while the round's end is being reported is dropped: it is never played
+    // after it.
+    void presseSousUneBoiteAbandonnee() {
         QVERIFY(banc->ouvrir(2));
-        feu = true; // a move is being shown
-        banc->presserTrou(2, 1);
-        QCOMPARE(TableauJeu, positionInitiale());
-        QVERIFY(banc->messages.empty());
-        QVERIFY(feu);
-
-        // The computer's turn, in a one-player match.
-        feu = false;
-        nbJoueurs = 1;
-        joueurCPU = true;
-        banc->presserTrou(2, 1);
-        banc->presser({0, 0});
-        QCOMPARE(TableauJeu, positionInitiale());
-        QVERIFY(banc->messages.empty());
-    }
-
-    // A press let through after the move, while the round's end is being reported and feu is
-    // already clear, is dropped: it is never played inside the earlier press.
-    void presseEntreDeuxCoupsAbandonnee() {
-        QVERIFY(banc->ouvrir(2));
-        poser(kRang1Fin, kRang2Fin, 20, 16);
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16); });
         banc->surMessage = [&](const std::string&) {
-            QVERIFY(!feu);
             QCoreApplication::postEvent(
                 Form2->PaintBox1,
                 new QMouseEvent(QEvent::MouseButtonPress, QPointF(centreTrou(2, 1)),
@@ -186,8 +157,8 @@ private slots:
         };
         banc->presserTrou(2, 6);
         QCoreApplication::processEvents();
-        QCOMPARE(manche, 2);
-        QCOMPARE(TableauJeu, positionInitiale());
+        QCOMPARE(partie().manche, 2);
+        QCOMPARE(partie().TableauJeu, positionInitiale());
         QCOMPARE(banc->messages.size(), std::size_t{1});
     }
 
@@ -219,52 +190,60 @@ private slots:
         QFETCH(int, fossesNord);
         QFETCH(bool, ouvreur);
         QVERIFY(banc->ouvrir(2));
-        joueurQuiCommence = commencer;
-        poser(kRang1Fin, kRang2Fin, sud, nord);
+        banc->modifier([&](Partie& p) {
+            p.joueurQuiCommence = commencer;
+            p.TableauJeu = position(kRang1Fin, kRang2Fin, sud, nord);
+        });
 
         banc->presserTrou(2, 6);
 
         QCOMPARE(banc->messages, std::vector<std::string>{message.toStdString()});
         QVERIFY(Form2->isVisible());
-        QCOMPARE(manche, 2);
-        QCOMPARE(TableauJeu, positionInitiale());
-        QCOMPARE(joueur, ouvreur);
-        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
+        QCOMPARE(partie().manche, 2);
+        QCOMPARE(partie().TableauJeu, positionInitiale());
+        QCOMPARE(partie().joueur, ouvreur);
+        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche(partie())));
         QVERIFY(banc->peintures.aJour());
         for (int c = 1; c <= 6; ++c) {
-            QCOMPARE(TableauFosses(2, c), std::uint8_t(c > 6 - fossesSud ? kSud : kPersonne));
-            QCOMPARE(TableauFosses(1, c), std::uint8_t(c > 6 - fossesNord ? kNord : kPersonne));
+            QCOMPARE(partie().TableauFosses(2, c),
+                     std::uint8_t(c > 6 - fossesSud ? kSud : kPersonne));
+            QCOMPARE(partie().TableauFosses(1, c),
+                     std::uint8_t(c > 6 - fossesNord ? kNord : kPersonne));
         }
         // The next round goes on with the side that opens it.
         banc->messages.clear();
-        const int c = premierCoup();
-        const Coup attendu = simuler(joueur, ligneDe(joueur), c);
-        banc->presserTrou(ligneDe(joueur), c);
+        const Partie avant = partie();
+        const int c = premierCoup(avant);
+        banc->presserTrou(ligneDe(avant.joueur), c);
         QVERIFY(banc->messages.empty());
-        QCOMPARE(TableauJeu, attendu.jeu);
+        QCOMPARE(partie().TableauJeu, simuler(avant, ligneDe(avant.joueur), c).tableau);
     }
 
     void mancheEntiereADeux() {
         QVERIFY(banc->ouvrir(2));
         int coups = 0;
-        while (manche == 1 && coups < 1000) {
-            const int c = premierCoup();
+        while (partie().manche == 1 && coups < 1000) {
+            const int c = premierCoup(partie());
             QVERIFY(c != 0);
-            banc->presserTrou(ligneDe(joueur), c);
+            banc->presserTrou(ligneDe(partie().joueur), c);
             ++coups;
         }
-        QCOMPARE(manche, 2);
+        QCOMPARE(partie().manche, 2);
         QVERIFY(!banc->messages.empty());
         for (const std::string& m : banc->messages) QVERIFY(!refus(m));
-        QCOMPARE(TableauJeu, positionInitiale());
-        QCOMPARE(joueur, joueurQuiCommence);
-        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche()));
-        if (!Form2->isVisible()) QVERIFY(finDePartie(banc->messages.back()));
+        if (!Form2->isVisible()) {
+            QVERIFY(finDePartie(banc->messages.back()));
+            return;
+        }
+        QCOMPARE(partie().TableauJeu, positionInitiale());
+        QCOMPARE(partie().joueur, partie().joueurQuiCommence);
+        QCOMPARE(Form2->Label1->text(), QString::fromStdString(texteManche(partie())));
     }
 
     void finDePartieFermeLaFenetre() {
         QVERIFY(banc->ouvrir(2));
-        poser(kRang1Fin, kRang2Fin, 32, 4);
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 32, 4); });
+        QSignalSpy fermee(Form2, &TForm2::fermee);
         bool visibleAuDernierMessage = false;
         banc->surMessage = [&](const std::string&) {
             visibleAuDernierMessage = Form2->isVisible();
@@ -275,35 +254,40 @@ private slots:
                                            "Sud a gagné par domination ! "}));
         QVERIFY(visibleAuDernierMessage);
         QVERIFY(!Form2->isVisible());
-        QVERIFY(!feu);
-        QCOMPARE(manche, 2);
-        QCOMPARE(score_sud, 1);
+        QCOMPARE(fermee.count(), 1);
+        QCOMPARE(partie().manche, 2);
+        QCOMPARE(partie().score_sud, 1);
+        QCOMPARE(partie().issue, IssuePartie::SudParDomination);
+        // The window closed on the final position, still being carried out.
+        QVERIFY(banc->peintures.liste.back().patientez);
+        QCOMPARE(banc->peintures.liste.back().partie.TableauJeu.score_sud, 44);
     }
 
     void unJoueurLOrdinateurOuvreEtJoueJusquAuBout() {
-        semerGenerateur(7);
+        banc->form1->generateur().seed(7);
+        banc->pasAPas = true;
         int pendantOuverture = 0;
-        banc->surPause = [&] {
-            if (manche == 1 && colonneCPU != 0 && pendantOuverture++ == 0) {
-                banc->presserTrou(1, 1); // Nord's pit: ignored, no message
-                banc->presserTrou(2, colonneCPU);
-            }
+        // Presses during the computer's first move: on Nord's pit and on the column it plays.
+        banc->enPause = [&] {
+            if (pendantOuverture++ > 0) return;
+            QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(1, 1));
         };
         QVERIFY(banc->ouvrir(1, true));
         QVERIFY(pendantOuverture > 0);
-        QVERIFY(colonneCPU >= 1 && colonneCPU <= 6);
-        QVERIFY(TableauJeu != positionInitiale());
-        QVERIFY(!joueur);
+        QVERIFY(partie().colonneCPU >= 1 && partie().colonneCPU <= 6);
+        QVERIFY(partie().TableauJeu != positionInitiale());
+        QVERIFY(!partie().joueur);
         QVERIFY(banc->messages.empty());
         QVERIFY(banc->peintures.aJour());
-        banc->surPause = nullptr;
+        banc->enPause = nullptr;
+        banc->pasAPas = false;
 
         int coups = 0;
         while (Form2->isVisible() && coups < 2000) {
-            QVERIFY(joueur != joueurCPU);
-            const int c = premierCoup();
+            QVERIFY(partie().joueur != partie().joueurCPU);
+            const int c = premierCoup(partie());
             QVERIFY(c != 0);
-            banc->presserTrou(ligneDe(joueur), c);
+            banc->presserTrou(ligneDe(partie().joueur), c);
             ++coups;
         }
         QVERIFY(!Form2->isVisible());
@@ -313,16 +297,18 @@ private slots:
     }
 
     void lOrdinateurJoueSixFoisDeSuite() {
-        semerGenerateur(1);
         QVERIFY(banc->ouvrir(1, false));
         // Sud owns only row 2, column 6; Nord's row is empty.
-        for (int c = 1; c <= 5; ++c) TableauFosses(2, c) = kPersonne;
-        const int rang1[6] = {0, 0, 0, 0, 0, 0}, rang2[6] = {4, 4, 4, 4, 0, 1};
-        poser(rang1, rang2, 16, 15);
+        banc->modifier([](Partie& p) {
+            for (int c = 1; c <= 5; ++c) p.TableauFosses(2, c) = kPersonne;
+            const int rang1[6] = {0, 0, 0, 0, 0, 0}, rang2[6] = {4, 4, 4, 4, 0, 1};
+            p.TableauJeu = position(rang1, rang2, 16, 15);
+        });
         std::vector<int> colonnes;
         banc->surPause = [&] {
-            if (!joueur && (colonnes.empty() || colonnes.back() != colonneCPU))
-                colonnes.push_back(colonneCPU);
+            const Partie& p = Form2->partieAffichee();
+            if (!p.joueur && (colonnes.empty() || colonnes.back() != p.colonneCPU))
+                colonnes.push_back(p.colonneCPU);
         };
         // Sud's seed reaches Nord's row; each of Nord's moves then leaves Sud nothing to play
         // until the last one relays back into row 2.
@@ -330,50 +316,81 @@ private slots:
         QCOMPARE(colonnes, (std::vector<int>{6, 5, 4, 3, 2, 1}));
         const int fin1[6] = {0, 0, 0, 0, 0, 0}, fin2[6] = {0, 5, 5, 5, 1, 1};
         for (int c = 1; c <= 6; ++c) {
-            QCOMPARE(TableauJeu.Tableau(1, c), fin1[c - 1]);
-            QCOMPARE(TableauJeu.Tableau(2, c), fin2[c - 1]);
+            QCOMPARE(partie().TableauJeu.Tableau(1, c), fin1[c - 1]);
+            QCOMPARE(partie().TableauJeu.Tableau(2, c), fin2[c - 1]);
         }
-        QVERIFY(joueur);
-        QVERIFY(!feu);
+        QVERIFY(partie().joueur);
         QVERIFY(banc->messages.empty());
         QVERIFY(banc->peintures.aJour());
     }
 
     void lOrdinateurOuvreLaMancheSuivante() {
-        semerGenerateur(3);
         QVERIFY(banc->ouvrir(1, false));
-        poser(kRang1Fin, kRang2Fin, 8, 28); // Nord earns more pits
+        // Nord earns more pits.
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 8, 28); });
         banc->presserTrou(2, 6);
-        QCOMPARE(manche, 2);
+        QCOMPARE(partie().manche, 2);
         QCOMPARE(banc->messages,
                  std::vector<std::string>{"Joueur 2 a gagné la manche : 28 contre : 20"});
-        QVERIFY(colonneCPU >= 2 && colonneCPU <= 6); // Nord owns columns 6 down to 2
-        QVERIFY(TableauJeu != positionInitiale());
-        QVERIFY(joueur);
+        QVERIFY(partie().colonneCPU >= 2 && partie().colonneCPU <= 6); // Nord owns 6 down to 2
+        QVERIFY(partie().TableauJeu != positionInitiale());
+        QVERIFY(partie().joueur);
         QVERIFY(banc->peintures.aJour());
     }
 
     // The computer's move ends the round and Sud earns more pits: the person opens the next
     // round, and the computer waits.
     void apresLaMancheFinieParLOrdinateur() {
-        semerGenerateur(4);
         QVERIFY(banc->ouvrir(1, false));
-        poserFinParNord();
+        banc->modifier([](Partie& p) { poserFinParNord(p); });
         banc->presserTrou(2, 6);
         QCOMPARE(banc->messages,
                  std::vector<std::string>{"Joueur 1 a gagné la manche : 32 contre : 16"});
-        QCOMPARE(colonneCPU, 2);
-        QCOMPARE(manche, 2);
-        QVERIFY(joueur);
-        QCOMPARE(TableauJeu, positionInitiale());
+        QCOMPARE(partie().colonneCPU, 2);
+        QCOMPARE(partie().manche, 2);
+        QVERIFY(partie().joueur);
+        QCOMPARE(partie().TableauJeu, positionInitiale());
         // The board names the person, who is to open the round, and not the computer.
         QVERIFY(banc->peintures.aJour());
     }
 
-    void fermetureImmediateHorsTraitement() {
+    // A press made while the computer chooses its move is dropped, and the computer's move that
+    // follows is shown whole.
+    void presseDuranteLaRechercheAbandonnee() {
+        QSemaphore reprendre;
+        // Lets the search go whatever happens, so that the window's end never waits on it.
+        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> garde(
+            &reprendre, [](QSemaphore* s) { s->release(1000); });
+        bool cherche = false;
+        std::mt19937 rng(3);
+        Form2->setOrdinateur([&](const Partie& p) {
+            cherche = true;
+            reprendre.acquire();
+            return jouerCPU(p, rng);
+        });
+        QVERIFY(banc->ouvrir(1, false));
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 3));
+        QTRY_COMPARE(Form2->etat(), TForm2::Etat::Ordinateur);
+        QVERIFY(cherche);
+        const int pausesAvant = banc->pauses;
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, {600, 500});
+        reprendre.release();
+        QVERIFY(banc->jusquAuRepos());
+        // The computer's move: every seed shown, no refusal, Sud's column 1 untouched by a move.
+        const ResultatCoup reponse =
+            jouer(fossesInitiales(), false, simuler(Partie{}, 2, 3).tableau, partie().colonneCPU,
+                  1, true);
+        QCOMPARE(partie().TableauJeu, reponse.tableau);
+        QVERIFY(banc->pauses - pausesAvant > 1);
+        QVERIFY(banc->messages.empty());
+    }
+
+    void fermetureHorsDUnCoup() {
         QVERIFY(banc->ouvrir(2));
         QVERIFY(Form2->close());
         QVERIFY(!Form2->isVisible());
+        QCOMPARE(Form2->etat(), TForm2::Etat::Fermee);
     }
 
     // Where "Aide" looks for the rules, in a tree laid out like an install.
@@ -407,59 +424,63 @@ private slots:
         f.close();
 
         QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        // During a move as well: feu does not guard the button, nor F1.
-        banc->surPause = [&] {
+        // During a move as well, the button and F1; the move goes on.
+        banc->pasAPas = true;
+        banc->enPause = [&] {
             if (banc->ouverts.size() == 1) QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-            if (banc->ouverts.size() == 2) banc->touche(Qt::Key_F1);
+            if (banc->ouverts.size() == 2) QTest::keyClick(Form2->windowHandle(), Qt::Key_F1);
         };
-        const Coup attendu = simuler(true, 2, 1);
+        const ResultatCoup attendu = simuler(partie(), 2, 1);
         banc->presserTrou(2, 1);
         QDir::setCurrent(avant);
 
         const QUrl regles = QUrl::fromLocalFile(QFileInfo(f).absoluteFilePath());
         QCOMPARE(banc->ouverts, (std::vector<QUrl>{regles, regles, regles}));
-        QCOMPARE(TableauJeu, attendu.jeu); // the move went on
+        QCOMPARE(partie().TableauJeu, attendu.tableau);
         QVERIFY(banc->messages.empty());
     }
 
-    // The window layer itself, without the test replacements.
+    // The message box as the player sees it: titled "Nolvara", one OK, modal to the board
+    // window; the flow goes on once it is closed, and comes back to nothing else.
     void boiteDeMessage() {
-        crochetsFenetre().message = nullptr;
+        banc->fermerLesBoites = false;
         QVERIFY(banc->ouvrir(2));
         QSignalSpy ouvertures(Form2, &TForm2::ouvertureTerminee);
-        QString titre, texte;
-        int boutons = -1;
-        bool modale = false;
-        QTimer::singleShot(0, [&] {
-            auto* b = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!b) return;
-            titre = b->windowTitle();
-            texte = b->text();
-            boutons = static_cast<int>(b->buttons().size());
-            modale = b->isModal();
-            b->button(QMessageBox::Ok)->click();
-        });
-        banc->presserTrou(1, 1);
-        QCOMPARE(titre, QStringLiteral("Nolvara"));
-        QCOMPARE(texte, QString::fromUtf8(kMsgPasAVous));
-        QCOMPARE(boutons, 1);
-        QVERIFY(modale);
-        QVERIFY(!feu);
-        // Coming back from the box does not open the match again.
-        QCoreApplication::processEvents();
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(1, 1));
+        QMessageBox* b = Form2->boiteOuverte();
+        QVERIFY(b);
+        QCOMPARE(b->windowTitle(), QStringLiteral("Nolvara"));
+        QCOMPARE(b->text(), QString::fromStdString(kPasAVous));
+        QCOMPARE(b->buttons().size(), 1);
+        QVERIFY(b->button(QMessageBox::Ok));
+        QCOMPARE(b->windowModality(), Qt::WindowModal);
+        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(Form2));
+        QCOMPARE(Form2->etat(), TForm2::Etat::Message);
+        // The press returned with the box up: nothing waited on it.
+        b->button(QMessageBox::Ok)->click();
+        QVERIFY(banc->jusquAuRepos());
         QCOMPARE(ouvertures.count(), 0);
-        QCOMPARE(TableauFosses, fossesInitiales());
+        QCOMPARE(partie().TableauFosses, fossesInitiales());
+        QVERIFY(Form2->boiteOuverte() == nullptr);
     }
 
-    void pauseQuiLaissePasserLesEvenements() {
-        crochetsFenetre().pause = nullptr;
+    // A move is shown by a timer: the press returns at once and the window keeps taking events
+    // while the seeds go by, at the real pace of the chosen speed.
+    void unCoupNeBloquePas() {
+        Form2->dureeReelle = [](int ms) { return ms; };
+        Form2->setVitesse(Vitesse::Rapide);
         QVERIFY(banc->ouvrir(2));
         bool passe = false;
         QTimer::singleShot(0, [&] { passe = true; });
-        feu = true;
-        fenetre().pause(20);
-        QVERIFY(passe);
-        feu = false;
+        QElapsedTimer t;
+        t.start();
+        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
+        QCOMPARE(Form2->etat(), TForm2::Etat::Lecture);
+        QVERIFY(t.elapsed() < 80);
+        QTRY_VERIFY(passe);
+        QVERIFY(Form2->patientez());
+        QVERIFY(banc->jusquAuRepos());
+        QVERIFY(t.elapsed() >= 80 * 3); // a move from the opening sows at least four seeds
     }
 };
 

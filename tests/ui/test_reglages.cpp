@@ -6,7 +6,6 @@
 #include "banc.h"
 
 #include "cpu/choix.h"
-#include "game/manche.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -27,37 +26,31 @@ class TestReglages : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm1* Form1 = nullptr;
 
-    // Clicks OK; while the board window is open, records the globals once its opening is over,
-    // then closes it as the user would.
+    // Clicks OK and, once the board window's opening is over, records the match it shows and
+    // closes the window as the user would.
     struct Ouverture {
         bool vue = false;
-        bool joueur, joueurCPU, joueurQuiCommence, feu;
-        int nbJoueurs, difficulte, profondeur, manche, score_sud, score_nord;
-        T_Fosses fosses;
-        T_TableauJeu jeu;
-        bool plateauModal;
+        Partie partie;
+        bool patientez = true;
+        bool plateauModal = false;
     };
     Ouverture cliquerOK() {
         Ouverture o;
-        auto c = connect(Form2, &TForm2::ouvertureTerminee, Form2, [&o] {
-            o = {true,       joueur,
-                 joueurCPU,  joueurQuiCommence,
-                 feu,        nbJoueurs,
-                 difficulte, profondeur,
-                 manche,     score_sud,
-                 score_nord, TableauFosses,
-                 TableauJeu, QApplication::activeModalWidget() == Form2};
-            Form2->close();
-        });
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-        disconnect(c);
+        QSignalSpy ouverte(banc->form2, &TForm2::ouvertureTerminee);
+        QTest::mouseClick(banc->form1->Button1, Qt::LeftButton);
+        if (!ouverte.wait(10000) && ouverte.count() == 0) return o;
+        o = {true, banc->form2->partie(), banc->form2->patientez(),
+             QApplication::activeModalWidget() == banc->form2};
+        banc->form2->close();
         return o;
     }
 
 private slots:
     void init() {
         banc = std::make_unique<Banc>();
+        Form1 = banc->form1;
         Form1->show();
         QVERIFY(QTest::qWaitForWindowExposed(Form1));
     }
@@ -139,18 +132,18 @@ private slots:
         const int positions[] = {0, 75, 100};
         for (int p : positions) {
             Form1->TrackBar1->setValue(p);
-            QCOMPARE(difficulte, p);
+            QCOMPARE(Form1->reglages().difficulte, p);
             QCOMPARE(Form1->Label2->text(), QString::number(p) + QStringLiteral("%"));
             QCOMPARE(Form1->Label2->size(), Form1->Label2->sizeHint());
         }
         // The keyboard moves it too.
         Form1->TrackBar1->setFocus();
         QTest::keyClick(Form1->TrackBar1, Qt::Key_Left);
-        QCOMPARE(difficulte, 99);
+        QCOMPARE(Form1->reglages().difficulte, 99);
         QCOMPARE(Form1->Label2->text(), QStringLiteral("99%"));
     }
 
-    void okEcritLesGlobales_data() {
+    void okOuvreLaPartie_data() {
         QTest::addColumn<int>("item");
         QTest::addColumn<bool>("commencer");
         QTest::addColumn<int>("position");
@@ -159,17 +152,18 @@ private slots:
         QTest::addColumn<bool>("joueurCPUAttendu");
         QTest::addColumn<int>("difficulteAttendue");
         QTest::addColumn<int>("profondeurAttendue");
-        // Two players leave the computer's settings as they were (the sentinels below).
-        QTest::newRow("réglages du départ") << 1 << true << 100 << "4" << 2 << true << -7 << -7;
+        // Two players leave the computer's side and depth as an earlier match left them (set
+        // below); the difficulty is the slider's, which writes it whenever it moves.
+        QTest::newRow("réglages du départ") << 1 << true << 100 << "4" << 2 << true << 100 << 3;
         QTest::newRow("deux joueurs, sans commencer")
-            << 1 << false << 30 << "6" << 2 << true << -7 << -7;
+            << 1 << false << 30 << "6" << 2 << true << 30 << 3;
         QTest::newRow("un joueur qui commence")
             << 0 << true << 40 << "10" << 1 << false << 40 << 10;
         QTest::newRow("un joueur, l'ordinateur commence")
             << 0 << false << 0 << "2" << 1 << true << 0 << 2;
         QTest::newRow("profondeur vide") << 0 << true << 55 << "" << 1 << false << 55 << 1;
     }
-    void okEcritLesGlobales() {
+    void okOuvreLaPartie() {
         QFETCH(int, item);
         QFETCH(bool, commencer);
         QFETCH(int, position);
@@ -179,45 +173,58 @@ private slots:
         QFETCH(int, difficulteAttendue);
         QFETCH(int, profondeurAttendue);
 
+        // An earlier match, against the computer playing Joueur 1 at depth 3 and 7 %, left the
+        // pit of the computer's last move, rounds, scores and owners behind.
+        Form1->RadioGroup1Items[0]->setChecked(true);
+        Form1->CheckBox1->setChecked(false);
+        Form1->TrackBar1->setValue(7);
+        Form1->SpinEdit1->setValue(3);
+        QSignalSpy ouverte(banc->form2, &TForm2::ouvertureTerminee);
+        QTest::mouseClick(Form1->Button1, Qt::LeftButton);
+        QVERIFY(ouverte.wait(10000));
+        const int colonneAvant = banc->partie().colonneCPU;
+        QVERIFY(colonneAvant >= 1 && colonneAvant <= 6);
+        banc->modifier([](Partie& p) {
+            p.score_sud = 2;
+            p.score_nord = 5;
+            p.manche = 9;
+            p.TableauFosses = T_Fosses{};
+        });
+        banc->form2->close();
+
         Form1->RadioGroup1Items[item]->setChecked(true);
         Form1->CheckBox1->setChecked(commencer);
         Form1->TrackBar1->setValue(position);
         Form1->SpinEdit1->findChild<QLineEdit*>()->setText(texteProfondeur);
-        joueurCPU = true;
-        difficulte = profondeur = -7;
-        feu = true;
-        colonneCPU = 3;
-        // Whatever a previous match left behind.
-        score_sud = 2;
-        score_nord = 5;
-        manche = 9;
-        TableauFosses = T_Fosses{};
-
         const Ouverture o = cliquerOK();
         QVERIFY(o.vue);
         QVERIFY(o.plateauModal);
-        QCOMPARE(o.joueur, !(nbJoueursAttendu == 1 && joueurCPUAttendu)); // unless it has moved
-        QCOMPARE(o.joueurQuiCommence, commencer);
-        QCOMPARE(o.manche, 1);
-        QCOMPARE(o.nbJoueurs, nbJoueursAttendu);
-        QCOMPARE(o.difficulte, difficulteAttendue);
-        QCOMPARE(o.profondeur, profondeurAttendue);
-        QCOMPARE(o.score_sud, 0);
-        QCOMPARE(o.score_nord, 0);
-        QCOMPARE(o.fosses, fossesInitiales());
-        QCOMPARE(Form2->Label1->text(), QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
+        const Partie& p = o.partie;
+        QCOMPARE(p.joueurQuiCommence, commencer);
+        QCOMPARE(p.manche, 1);
+        QCOMPARE(p.nbJoueurs, nbJoueursAttendu);
+        QCOMPARE(p.joueurCPU, joueurCPUAttendu);
+        QCOMPARE(p.difficulte, difficulteAttendue);
+        QCOMPARE(p.profondeur, profondeurAttendue);
+        QCOMPARE(p.score_sud, 0);
+        QCOMPARE(p.score_nord, 0);
+        QCOMPARE(p.TableauFosses, fossesInitiales());
+        QCOMPARE(banc->form2->Label1->text(),
+                 QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
         QCOMPARE(Form1->Label2->text(), QString::number(position) + QStringLiteral("%"));
         if (nbJoueursAttendu == 1 && joueurCPUAttendu) {
             // The computer, as Joueur 1, has made its first move before any press.
-            QVERIFY(o.joueurCPU);
-            QVERIFY(o.jeu != positionInitiale());
-            QVERIFY(colonneCPU >= 1 && colonneCPU <= 6);
+            QVERIFY(p.TableauJeu != positionInitiale());
+            QVERIFY(!p.joueur);
+            QVERIFY(p.colonneCPU >= 1 && p.colonneCPU <= 6);
         } else {
-            QCOMPARE(o.joueurCPU, joueurCPUAttendu);
-            QCOMPARE(o.jeu, positionInitiale());
-            QVERIFY(!o.feu);
+            // Every match opens with Joueur 1 to move; the computer's last pit carries over.
+            QVERIFY(p.joueur);
+            QCOMPARE(p.TableauJeu, positionInitiale());
+            QCOMPARE(p.colonneCPU, colonneAvant);
+            QVERIFY(!o.patientez);
         }
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!banc->form2->isVisible());
         QVERIFY(banc->messages.empty());
     }
 
@@ -248,7 +255,7 @@ private slots:
         QTest::keyClicks(champ, tape);
         const Ouverture o = cliquerOK();
         QVERIFY(o.vue);
-        QCOMPARE(o.profondeur, attendue);
+        QCOMPARE(o.partie.profondeur, attendue);
         QCOMPARE(Form1->SpinEdit1->text(), QString::number(attendue));
     }
 
@@ -271,20 +278,20 @@ private slots:
         }
 
         cliquerOK();
-        QCOMPARE(Form2->vitesse(), Vitesse::Lente);
+        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Lente);
         Form1->choixVitesse->setCurrentIndex(3);
         cliquerOK();
-        QCOMPARE(Form2->vitesse(), Vitesse::Instantanee);
+        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Instantanee);
         cliquerOK();
-        QCOMPARE(Form2->vitesse(), Vitesse::Instantanee);
+        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Instantanee);
         QCOMPARE(Form1->choixVitesse->currentIndex(), 3);
     }
 
     void reseme_apres_la_partie() {
-        semerGenerateur(42);
+        Form1->generateur().seed(42);
         std::mt19937 reference(42);
         cliquerOK();
-        QVERIFY(generateur()() != reference());
+        QVERIFY(Form1->generateur()() != reference());
     }
 
     void fermerLesReglagesTermineLeProgramme() {

@@ -1,25 +1,22 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pace a player sets: the speed of the moves, the skip to a move's end, the close that closes
-// at once, play from the keyboard, and the ring on the last move's pit.
+// The pace a player sets: the speed of the moves, the skip to a move's end, the double click, the
+// close that closes at once, play from the keyboard and the buttons' own keys, and the ring on
+// the last move's pit.
 #include "banc.h"
-
-#include "cpu/choix.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QWindow>
 
 using namespace nolvara;
 using namespace nolvara::test;
 
 namespace {
 
-T_TableauJeu simuler(const T_TableauJeu& jeu, bool camp, int colonne, bool& suivant,
-                     std::int32_t& gagne) {
-    bool bon = false;
-    suivant = camp;
-    return jouerMuet(TableauFosses, camp, jeu, colonne, ligneDe(camp), suivant, bon, gagne, true);
+ResultatCoup simuler(const T_TableauJeu& jeu, const T_Fosses& f, bool camp, int colonne) {
+    return jouer(f, camp, jeu, colonne, ligneDe(camp), true);
 }
 
 const QColor marron(128, 0, 0);
@@ -30,40 +27,66 @@ bool anneauDernierCoup(const QImage& img, int ligne, int colonne) {
     return c.red() > 200 && c.green() > 200 && c.blue() > 200;
 }
 
+// The seeds a move sows, relays included: one pause each.
+int graines(const T_TableauJeu& jeu, const T_Fosses& f, bool camp, int colonne) {
+    struct Compte {
+        int n = 0;
+        void graine(const T_TableauJeu&) { ++n; }
+    } compte;
+    jouer(f, camp, jeu, colonne, ligneDe(camp), true, compte);
+    return compte.n;
+}
+
 } // namespace
 
 class TestRythme : public QObject {
     Q_OBJECT
 
     std::unique_ptr<Banc> banc;
+    TForm2* Form2 = nullptr;
 
-    // The whole game state and the messages after a press on row 2, column 3 from the opening,
-    // the computer answering in a one-player match; geste, when set, runs at the given pause of
+    const Partie& partie() const { return banc->partie(); }
+
+    void nouveauBanc() {
+        banc.reset(); // the one board window goes before the next is made
+        banc = std::make_unique<Banc>(11);
+        Form2 = banc->form2;
+    }
+
+    // The match and the messages after a press on row 2, column 3 from the opening, the
+    // computer answering in a one-player match; geste, when set, runs during the given pause of
     // the person's move or of the computer's.
     struct Issue {
-        Globales globales;
+        Partie partie;
         std::vector<std::string> messages;
         int pausesPersonne = 0, pausesOrdinateur = 0;
     };
     Issue jouerUnCoup(int nb, bool ordinateur, int aLaPause, const std::function<void()>& geste) {
-        banc.reset(); // the one board window goes before the next is made
-        banc = std::make_unique<Banc>();
-        semerGenerateur(11);
+        nouveauBanc();
         if (!banc->ouvrir(nb, false, 3)) return {};
         Issue r;
+        banc->pasAPas = true;
         banc->surPause = [&] {
-            int& n = nb == 1 && joueur == joueurCPU ? r.pausesOrdinateur : r.pausesPersonne;
-            ++n;
-            if (geste && n == aLaPause && ordinateur == (&n == &r.pausesOrdinateur)) geste();
+            const Partie& p = Form2->partieAffichee();
+            ++(nb == 1 && p.joueur == p.joueurCPU ? r.pausesOrdinateur : r.pausesPersonne);
+        };
+        bool fait = false;
+        banc->enPause = [&] {
+            const Partie& p = Form2->partieAffichee();
+            const bool deLOrdinateur = nb == 1 && p.joueur == p.joueurCPU;
+            const int n = ordinateur ? r.pausesOrdinateur : r.pausesPersonne;
+            if (!geste || fait || deLOrdinateur != ordinateur || n != aLaPause) return;
+            fait = true;
+            geste();
         };
         banc->presserTrou(2, 3);
-        r.globales = globales;
+        r.partie = partie();
         r.messages = banc->messages;
         return r;
     }
 
 private slots:
-    void init() { banc = std::make_unique<Banc>(); }
+    void init() { nouveauBanc(); }
     void cleanup() { banc.reset(); }
 
     void vitesses_data() {
@@ -78,15 +101,15 @@ private slots:
         QFETCH(int, vitesse);
         QFETCH(int, duree);
         Form2->setVitesse(static_cast<Vitesse>(vitesse));
-        semerGenerateur(2);
+        banc->form1->generateur().seed(2);
         QVERIFY(banc->ouvrir(1, false, 2));
-        const T_TableauJeu depart = TableauJeu;
+        const Partie depart = partie();
         int pausesOrdinateur = 0, imagesPendantLesCoups = 0;
-        banc->surPause = [&] { pausesOrdinateur += joueur == joueurCPU; };
+        banc->surPause = [&] { pausesOrdinateur += !Form2->partieAffichee().joueur; };
         const std::size_t peinturesAvant = banc->peintures.liste.size();
         banc->presserTrou(2, 3);
         for (std::size_t i = peinturesAvant; i < banc->peintures.liste.size(); ++i)
-            imagesPendantLesCoups += banc->peintures.liste[i].feu;
+            imagesPendantLesCoups += banc->peintures.liste[i].patientez;
 
         // The computer's reply at the same pace.
         if (duree == 0) {
@@ -98,13 +121,12 @@ private slots:
             QCOMPARE(banc->durees, std::vector<int>(banc->pauses, duree));
         }
         // Whatever the pace, the same moves.
-        bool suivant = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu apres = simuler(depart, true, 3, suivant, gagne);
-        QVERIFY(!suivant);
-        const T_TableauJeu reponse = simuler(apres, false, colonneCPU, suivant, gagne);
-        QCOMPARE(TableauJeu, reponse);
-        QCOMPARE(joueur, suivant);
+        const ResultatCoup apres = simuler(depart.TableauJeu, depart.TableauFosses, true, 3);
+        QCOMPARE(apres.joueur_suivant, std::optional<bool>(false));
+        const ResultatCoup reponse =
+            simuler(apres.tableau, depart.TableauFosses, false, partie().colonneCPU);
+        QCOMPARE(partie().TableauJeu, reponse.tableau);
+        QCOMPARE(partie().joueur, *reponse.joueur_suivant);
         QVERIFY(banc->peintures.aJour());
     }
 
@@ -131,13 +153,12 @@ private slots:
         const Issue sans = jouerUnCoup(nb, ordinateur, aLaPause, nullptr);
         QVERIFY((ordinateur ? sans.pausesOrdinateur : sans.pausesPersonne) > aLaPause + 1);
         const Issue avec = jouerUnCoup(nb, ordinateur, aLaPause, [&] {
-            // With "Aide" holding the focus: Space goes to the board all the same.
-            Form2->Button1->setFocus();
-            if (geste == 0) banc->presserTrou(2, 1);
-            if (geste == 1) banc->presser({5, 5});
-            if (geste == 2) banc->touche(Qt::Key_Space);
+            QWidget* w = Form2->PaintBox1;
+            if (geste == 0) QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
+            if (geste == 1) QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, {5, 5});
+            if (geste == 2) QTest::keyClick(Form2->windowHandle(), Qt::Key_Space);
         });
-        QVERIFY(avec.globales == sans.globales);
+        QVERIFY(avec.partie == sans.partie);
         QCOMPARE(avec.messages, sans.messages);
         QVERIFY(banc->ouverts.empty());
         // The move skipped stops at that pause; the other is shown seed by seed.
@@ -147,9 +168,25 @@ private slots:
         QVERIFY(banc->peintures.aJour());
     }
 
-    // A close asked for during a move ends it at once: the move's result stands, no pause and
-    // no message box follow, no further computer move is played, and the window is closed when
-    // the press returns.
+    // The second click of a double click belongs to the first: the pit is played once and shown
+    // seed by seed at the default speed, through the window system's own double click.
+    void doubleClic() {
+        QVERIFY(banc->ouvrir(2));
+        const Partie depart = partie();
+        const int seeds = graines(depart.TableauJeu, depart.TableauFosses, true, 3);
+        QVERIFY(seeds > 4);
+        banc->pasAPas = true;
+        const QPoint p = centreTrou(2, 3) + Form2->PaintBox1->pos();
+        QTest::mouseDClick(Form2->windowHandle(), Qt::LeftButton, Qt::NoModifier, p);
+        QVERIFY(banc->jusquAuRepos());
+        QCOMPARE(banc->pauses, seeds);
+        QCOMPARE(partie().TableauJeu,
+                 simuler(depart.TableauJeu, depart.TableauFosses, true, 3).tableau);
+        QVERIFY(banc->messages.empty());
+    }
+
+    // A close asked for during a move closes the window at once: the move being shown keeps its
+    // result, no further pause or message box follows and no further computer move is played.
     void fermetureImmediate_data() {
         QTest::addColumn<int>("nb");
         QTest::addColumn<bool>("parLeSysteme"); // the close button, else the program's close()
@@ -163,60 +200,62 @@ private slots:
         QFETCH(int, nb);
         QFETCH(bool, parLeSysteme);
         QFETCH(bool, finDeManche);
-        semerGenerateur(5);
         QVERIFY(banc->ouvrir(nb, false));
         int colonne = 2;
         if (finDeManche) {
-            poser(kRang1Fin, kRang2Fin, 20, 16);
+            banc->modifier(
+                [](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16); });
             colonne = 6;
         }
-        bool suivant = false;
-        std::int32_t gagne = 0;
-        T_TableauJeu attendu = simuler(TableauJeu, true, colonne, suivant, gagne);
+        const Partie depart = partie();
+        const ResultatCoup coup = simuler(depart.TableauJeu, depart.TableauFosses, true, colonne);
         int pausesALaFermeture = -1;
         std::size_t messagesALaFermeture = 0;
-        T_TableauJeu avantLeCoup = TableauJeu;
         int colonneALaFermeture = 0;
-        banc->surPause = [&] {
-            const bool tourOrdinateur = nb == 1 && joueur == joueurCPU;
+        bool fermeeAussitot = false;
+        banc->pasAPas = true;
+        banc->enPause = [&] {
+            const Partie& p = Form2->partieAffichee();
+            const bool tourOrdinateur = nb == 1 && p.joueur == p.joueurCPU;
             if (pausesALaFermeture >= 0 || tourOrdinateur != (nb == 1)) return;
             pausesALaFermeture = banc->pauses;
             messagesALaFermeture = banc->messages.size();
-            colonneALaFermeture = colonneCPU;
+            colonneALaFermeture = p.colonneCPU;
             if (parLeSysteme)
                 Form2->windowHandle()->close();
             else
                 Form2->close();
-            QVERIFY(Form2->isVisible()); // the move being computed goes to its end first
+            fermeeAussitot = !Form2->isVisible();
         };
-        if (nb == 1) avantLeCoup = attendu;
         banc->presserTrou(2, colonne);
 
         QVERIFY(pausesALaFermeture > 0);
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(fermeeAussitot);
         QCOMPARE(banc->pauses, pausesALaFermeture);
         QCOMPARE(banc->messages.size(), messagesALaFermeture);
-        QVERIFY(!feu);
         if (nb == 1) {
             // The computer's move being shown stands, and no other follows it.
-            QCOMPARE(colonneCPU, colonneALaFermeture);
-            attendu = simuler(avantLeCoup, false, colonneCPU, suivant, gagne);
+            QCOMPARE(partie().colonneCPU, colonneALaFermeture);
+            QCOMPARE(partie().TableauJeu, simuler(coup.tableau, depart.TableauFosses, false,
+                                                  colonneALaFermeture)
+                                              .tableau);
+        } else if (finDeManche) {
+            QCOMPARE(partie().manche, 2);
+        } else {
+            QCOMPARE(partie().TableauJeu, coup.tableau);
         }
-        if (finDeManche)
-            QCOMPARE(manche, 2);
-        else
-            QCOMPARE(TableauJeu, attendu);
 
         // Nothing is left pending: the next opening is a fresh match.
+        banc->pasAPas = false;
+        banc->enPause = nullptr;
         QVERIFY(banc->ouvrir(2));
-        QCOMPARE(TableauJeu, positionInitiale());
+        QCOMPARE(partie().TableauJeu, positionInitiale());
         banc->presserTrou(2, 1);
         QVERIFY(banc->pauses > pausesALaFermeture);
     }
 
     // The keys 1 to 6 play the mover's columns from the left, Left and Right move a ring over
-    // the mover's pits and Return plays it; refusals are those of a press. They reach the board
-    // while "Aide" holds the focus.
+    // the mover's pits and Return plays it; refusals are those of a press.
     void touches_data() {
         QTest::addColumn<bool>("sud");
         QTest::addColumn<QList<int>>("touches");
@@ -225,12 +264,14 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("colonne"); // the column played
         using L = QList<int>;
+        const QString vide = QString::fromStdString(texte({Message::Sorte::TrouVide}));
+        const QString pasAVous = QString::fromStdString(texte({Message::Sorte::PasAVous}));
         QTest::newRow("3 pour Sud") << true << L{Qt::Key_3} << 0 << 0 << "" << 3;
         QTest::newRow("5 pour Nord") << false << L{Qt::Key_5} << 0 << 0 << "" << 5;
         QTest::newRow("pavé numérique")
             << true << L{int(Qt::KeypadModifier) | Qt::Key_4} << 0 << 0 << "" << 4;
-        QTest::newRow("trou vide") << true << L{Qt::Key_2} << 2 << 0 << kMsgTrouVide << 0;
-        QTest::newRow("trou de personne") << false << L{Qt::Key_1} << 0 << 1 << kMsgPasAVous << 0;
+        QTest::newRow("trou vide") << true << L{Qt::Key_2} << 2 << 0 << vide << 0;
+        QTest::newRow("trou de personne") << false << L{Qt::Key_1} << 0 << 1 << pasAVous << 0;
         QTest::newRow("droite, droite, Entrée")
             << true << L{Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 0 << 0 << "" << 2;
         QTest::newRow("la flèche part d'un trou jouable")
@@ -239,7 +280,7 @@ private slots:
             << true << L{Qt::Key_Left, Qt::Key_Left, Qt::Key_Return} << 0 << 0 << "" << 5;
         QTest::newRow("l'anneau sur un trou vide")
             << true << L{Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Return} << 3 << 0
-            << kMsgTrouVide << 0;
+            << vide << 0;
         QTest::newRow("Entrée sans anneau") << true << L{Qt::Key_Return} << 0 << 0 << "" << 0;
         QTest::newRow("7 n'est pas une colonne") << true << L{Qt::Key_7} << 0 << 0 << "" << 0;
     }
@@ -251,16 +292,15 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, colonne);
         QVERIFY(banc->ouvrir(2));
-        joueur = sud;
         const int ligne = ligneDe(sud);
-        if (vide) TableauJeu.Tableau(ligne, vide) = 0;
-        if (personne) TableauFosses(ligne, personne) = kPersonne;
-        const T_TableauJeu avant = TableauJeu;
-        bool suivant = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu attendu = colonne ? simuler(avant, sud, colonne, suivant, gagne) : avant;
-        Form2->Button1->setFocus();
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->Button1));
+        banc->modifier([&](Partie& p) {
+            p.joueur = sud;
+            if (vide) p.TableauJeu.Tableau(ligne, vide) = 0;
+            if (personne) p.TableauFosses(ligne, personne) = kPersonne;
+        });
+        const Partie avant = partie();
+        // The board holds the focus from the opening.
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->PaintBox1));
 
         for (int t : touches)
             banc->touche(t & ~Qt::KeyboardModifierMask,
@@ -269,36 +309,66 @@ private slots:
         QCOMPARE(banc->messages, message.isEmpty()
                                      ? std::vector<std::string>{}
                                      : std::vector<std::string>{message.toStdString()});
-        QCOMPARE(TableauJeu, attendu);
-        QCOMPARE(joueur, colonne ? suivant : sud);
+        if (colonne) {
+            const ResultatCoup r = simuler(avant.TableauJeu, avant.TableauFosses, sud, colonne);
+            QCOMPARE(partie().TableauJeu, r.tableau);
+            QCOMPARE(partie().joueur, *r.joueur_suivant);
+        } else {
+            QCOMPARE(partie().TableauJeu, avant.TableauJeu);
+            QCOMPARE(partie().joueur, sud);
+        }
         QVERIFY(banc->ouverts.empty()); // nothing clicked "Aide"
-        QVERIFY(!feu);
     }
 
-    // Keys are ignored when presses are: on the computer's turn, and while a move is shown.
-    void touchesIgnorees() {
+    // A button that holds the focus (Tab) takes Space and Return as buttons do; the columns'
+    // digits, which no button takes, still play.
+    void boutonFocalise() {
         QVERIFY(banc->ouvrir(2));
-        feu = true;
-        banc->touche(Qt::Key_3);
+        const auto tabJusquA = [&](QWidget* w) {
+            for (int i = 0; i < 6 && QApplication::focusWidget() != w; ++i)
+                QTest::keyClick(Form2->windowHandle(), Qt::Key_Tab);
+            return QApplication::focusWidget() == w;
+        };
+        QVERIFY(tabJusquA(Form2->boutonConseil));
+        banc->touche(Qt::Key_Space);
+        QVERIFY(!Form2->ligneConseil->text().isEmpty());
+        QCOMPARE(partie().TableauJeu, positionInitiale());
+
+        QVERIFY(tabJusquA(Form2->Button1));
+        banc->touche(Qt::Key_Return);
+        banc->touche(Qt::Key_Space);
+        QCOMPARE(banc->ouverts.size(), std::size_t{2});
+        QCOMPARE(partie().TableauJeu, positionInitiale());
+
+        banc->touche(Qt::Key_4);
+        QCOMPARE(partie().TableauJeu,
+                 simuler(positionInitiale(), fossesInitiales(), true, 4).tableau);
+
+        // A click on a button leaves the focus where it was: on the board, the keys play.
+        QVERIFY(tabJusquA(Form2->PaintBox1));
+        QTest::mouseClick(Form2->boutonConseil, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form2->PaintBox1));
+        const Partie avant = partie();
         banc->touche(Qt::Key_Right);
         banc->touche(Qt::Key_Return);
-        QCOMPARE(TableauJeu, positionInitiale());
-        feu = false;
-        nbJoueurs = 1;
-        joueurCPU = true;
-        banc->touche(Qt::Key_1);
-        QCOMPARE(TableauJeu, positionInitiale());
-        QVERIFY(banc->messages.empty());
+        QVERIFY(partie().TableauJeu != avant.TableauJeu);
+    }
 
-        // During a move, a second move's key is dropped.
-        nbJoueurs = 2;
-        bool suivant = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu attendu = simuler(TableauJeu, true, 4, suivant, gagne);
-        banc->surPause = [&] { banc->touche(Qt::Key_6); };
+    // Keys are ignored while a move is shown, Space aside, which skips it.
+    void touchesIgnorees() {
+        QVERIFY(banc->ouvrir(2));
+        const ResultatCoup attendu = simuler(positionInitiale(), fossesInitiales(), true, 4);
+        banc->pasAPas = true;
+        banc->enPause = [&] {
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_6);
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_Right);
+            QTest::keyClick(Form2->windowHandle(), Qt::Key_Return);
+        };
         banc->touche(Qt::Key_4);
-        QCOMPARE(TableauJeu, attendu);
+        QCOMPARE(partie().TableauJeu, attendu.tableau);
+        QCOMPARE(partie().joueur, false);
         QVERIFY(banc->messages.empty());
+        QCOMPARE(Form2->selection(), Trou{});
     }
 
     // The thin ring marks the pit the last move started from, in both modes, until the next
@@ -310,7 +380,6 @@ private slots:
     }
     void anneauDuDernierCoup() {
         QFETCH(int, nb);
-        semerGenerateur(9);
         QVERIFY(banc->ouvrir(nb, false));
         QImage img = Form2->PaintBox1->grab().toImage();
         for (int l = 1; l <= 2; ++l)
@@ -318,7 +387,8 @@ private slots:
 
         banc->presserTrou(2, 4);
         img = Form2->PaintBox1->grab().toImage();
-        const Trou dernier = nb == 1 ? Trou{1, static_cast<std::int8_t>(colonneCPU)} : Trou{2, 4};
+        const Trou dernier =
+            nb == 1 ? Trou{1, static_cast<std::int8_t>(partie().colonneCPU)} : Trou{2, 4};
         QCOMPARE(Form2->dernierCoup(), dernier);
         for (int l = 1; l <= 2; ++l)
             for (int c = 1; c <= 6; ++c)
