@@ -355,34 +355,50 @@ private slots:
     }
 
     // A press made while the computer chooses its move is dropped, and the computer's move that
-    // follows is shown whole.
+    // follows is shown whole, seed by seed.
     void presseDuranteLaRechercheAbandonnee() {
-        QSemaphore reprendre;
-        // Lets the search go whatever happens, so that the window's end never waits on it.
-        const std::unique_ptr<QSemaphore, void (*)(QSemaphore*)> garde(
-            &reprendre, [](QSemaphore* s) { s->release(1000); });
-        bool cherche = false;
+        // The search makes the press, then waits (a while at most) until the window has had it.
+        QSemaphore recue;
+        struct Filtre : QObject {
+            QSemaphore& s;
+            explicit Filtre(QSemaphore& r) : s(r) {}
+            bool eventFilter(QObject*, QEvent* e) override {
+                if (e->type() == QEvent::MouseButtonPress) s.release();
+                return false;
+            }
+        } filtre(recue);
         std::mt19937 rng(3);
+        int recherches = 0;
         Form2->setOrdinateur([&](const Partie& p) {
-            cherche = true;
-            reprendre.acquire();
+            ++recherches;
+            QCoreApplication::postEvent(
+                Form2->PaintBox1,
+                new QMouseEvent(QEvent::MouseButtonPress, QPointF(centreTrou(2, 1)),
+                                QPointF(centreTrou(2, 1)), Qt::LeftButton, Qt::LeftButton,
+                                Qt::NoModifier));
+            recue.tryAcquire(1, 2000);
             return jouerCPU(p, rng);
         });
         QVERIFY(banc->ouvrir(1, false));
-        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 3));
-        QTRY_COMPARE(Form2->etat(), TForm2::Etat::Ordinateur);
-        QVERIFY(cherche);
-        const int pausesAvant = banc->pauses;
-        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
-        QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, {600, 500});
-        reprendre.release();
-        QVERIFY(banc->jusquAuRepos());
-        // The computer's move: every seed shown, no refusal, Sud's column 1 untouched by a move.
-        const ResultatCoup reponse =
-            jouer(fossesInitiales(), false, simuler(Partie{}, 2, 3).tableau, partie().colonneCPU,
-                  1, true);
-        QCOMPARE(partie().TableauJeu, reponse.tableau);
-        QVERIFY(banc->pauses - pausesAvant > 1);
+        Form2->PaintBox1->installEventFilter(&filtre);
+        banc->pasAPas = true;
+        const Partie depart = partie();
+        const ResultatCoup coup = simuler(depart, 2, 3);
+        banc->presserTrou(2, 3);
+        QCOMPARE(recherches, 1);
+        // Every seed of both moves shown, the person's and the computer's, and nothing else
+        // played.
+        struct Compte {
+            int n = 0;
+            void graine(const T_TableauJeu&) { ++n; }
+        } personne, ordinateur;
+        jouer(depart.TableauFosses, true, depart.TableauJeu, 3, 2, true, personne);
+        jouer(depart.TableauFosses, false, coup.tableau, partie().colonneCPU, 1, true, ordinateur);
+        QCOMPARE(banc->pauses, personne.n + ordinateur.n);
+        QCOMPARE(partie().TableauJeu,
+                 jouer(depart.TableauFosses, false, coup.tableau, partie().colonneCPU, 1, true)
+                     .tableau);
+        QVERIFY(partie().joueur);
         QVERIFY(banc->messages.empty());
     }
 
