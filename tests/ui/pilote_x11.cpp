@@ -17,6 +17,8 @@
 //
 //   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] PROGRAMME
 
+#include "tests/ui/attente.h"
+
 #include <QImage>
 #include <QString>
 
@@ -46,22 +48,16 @@ namespace {
 using namespace std::chrono_literals;
 using Horloge = std::chrono::steady_clock;
 
-Display* dpy = nullptr;
-pid_t programme = -1;
-pid_t gestionnaire = -1;
+using nolvara::test::Programme;
 
-void arreter(pid_t& p) {
-    if (p > 0) {
-        kill(p, SIGKILL);
-        waitpid(p, nullptr, 0);
-        p = -1;
-    }
-}
+Display* dpy = nullptr;
+Programme programme;
+Programme gestionnaire;
 
 [[noreturn]] void echec(const std::string& raison) {
     std::fprintf(stderr, "pilote_x11: %s\n", raison.c_str());
-    arreter(programme);
-    arreter(gestionnaire);
+    programme.tuer();
+    gestionnaire.tuer();
     std::exit(1);
 }
 
@@ -143,16 +139,8 @@ std::optional<Fenetre> trouver(Sorte s) {
 // Polls until cond holds; the limit only keeps a broken run from hanging.
 void attendre(const std::function<bool()>& cond, const std::string& quoi,
               std::chrono::milliseconds limite = 30s) {
-    const auto fin = Horloge::now() + limite;
-    while (!cond()) {
-        if (Horloge::now() > fin) echec("délai dépassé : " + quoi);
-        int statut = 0;
-        if (programme > 0 && waitpid(programme, &statut, WNOHANG) == programme) {
-            programme = -1;
-            echec("le programme s'est arrêté en attendant : " + quoi);
-        }
-        std::this_thread::sleep_for(10ms);
-    }
+    const std::string raison = nolvara::test::attendre(cond, &programme, limite);
+    if (!raison.empty()) echec(raison + " : " + quoi);
 }
 
 Fenetre attendreFenetre(Sorte s, const std::string& quoi) {
@@ -312,7 +300,7 @@ int main(int argc, char* argv[]) {
     const std::string ecran = std::to_string(largeurEcran) + "x" + std::to_string(hauteurEcran);
 
     if (wm) {
-        gestionnaire = lancer(wm);
+        gestionnaire = Programme(lancer(wm));
         const Atom verif = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
         attendre(
             [&] {
@@ -328,7 +316,7 @@ int main(int argc, char* argv[]) {
             "le gestionnaire de fenêtres");
     }
 
-    programme = lancer(chemin);
+    programme = Programme(lancer(chemin));
     Fenetre reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
     std::this_thread::sleep_for(1s); // framed, placed and painted
     reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
@@ -420,15 +408,9 @@ int main(int argc, char* argv[]) {
     choisirVitesse(reglages, er, 0);
 
     demanderFermeture(reglages);
-    int statut = 0;
-    attendre(
-        [&] {
-            if (waitpid(programme, &statut, WNOHANG) != programme) return false;
-            programme = -1;
-            return true;
-        },
-        "la fin du programme");
-    arreter(gestionnaire);
+    attendre([] { return programme.fini(); }, "la fin du programme");
+    const int statut = *programme.statut();
+    gestionnaire.tuer();
     if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
         echec("le programme ne s'est pas terminé proprement (statut " + std::to_string(statut) +
               ")");
