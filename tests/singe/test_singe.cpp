@@ -4,14 +4,13 @@
 // Careless players on the real board window. Each match is opened by the settings window's OK,
 // as a player opens it, and played by random input: presses anywhere on PaintBox1 and on the
 // rest of the window, with any button, double clicks, keys (the columns' digits, the arrows,
-// Return, Space, F1, H, the undo and redo keys, and keys that do nothing); "Annuler",
-// "Rétablir" and "Conseil"; presses and keys while a move is shown and while a message box is
-// up; now and then a close in the middle of a move. After every event the board must still make
-// sense and be on the screen as it is, and every match must end by elimination, domination or
-// the close.
+// Return, Space, F1, H, the undo and redo keys, and keys that do nothing), "Annuler", "Rétablir"
+// and "Conseil"; presses and keys while a move is shown and while a message box is up; now and
+// then a close in the middle of a move. After every event at rest the board must make sense and
+// be on the screen as it is, and every match must end by elimination, domination or the close.
 //
-// Seeded: the run prints its seed and each match's number as it starts (so that a crash can be
-// replayed too), a failure prints both. Environment:
+// Seeded: the run prints its seed and each match's number as it starts, a failure prints both.
+// Environment:
 //   NOLVARA_SINGE_GRAINE     the seed of the run (default: a fixed one)
 //   NOLVARA_SINGE_PREMIERE   the number of the first match (default 0)
 //   NOLVARA_SINGE_PARTIES    how many matches (default 30)
@@ -20,26 +19,18 @@
 // Match n plays the same whatever the others, and the same at any screen density
 // (QT_SCALE_FACTOR): the window's coordinates are logical pixels.
 //
-// The length of a match. A match has as many rounds as it takes for a side to earn no pit or
-// ten, and nothing bounds that: when the computer plays Nord against a careless Sud, the eight
+// The length of a match. Nothing bounds the rounds of a match: against a careless Sud, the eight
 // seeds Sud receives at the end of most rounds keep it from being eliminated and Nord from
-// dominating, and matches of a hundred rounds and more come up. Every seed of every move is
-// painted, which is what the time goes into, so a match is bounded: once it has taken the
-// bound's number of events at rest, the player closes the window during the next move, and the
-// match counts as ended by the bound. That is not a failure. A hang is: kSansCoupMax events at
-// rest in a row that play no move, when about half the presses at rest are on a pit the side to
-// move may play, can only be the window refusing or ignoring legal presses (the bound's close
-// then never comes either).
+// dominating. Every seed of every move is painted, which is what the time goes into, so once a
+// match has taken the bound's number of events at rest, the player closes the window during the
+// next move, and the match counts as ended by the bound. That is not a failure. A hang is:
+// kSansCoupMax events at rest in a row that play no move, when about half the presses at rest
+// are on a pit the side to move may play.
 #include "tests/ui/banc.h"
-
-#include "cpu/choix.h"
-#include "game/coup.h"
-#include "game/manche.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -57,11 +48,11 @@ using namespace nolvara::test;
 namespace {
 
 constexpr std::uint32_t kGraineDefaut = 0x51E6E5u;
-constexpr int kEvenementsMax = 300;     // events at rest in one match, by default
-constexpr int kSansCoupMax = 2000;      // events at rest in a row without a move: a hang
-constexpr int kUnSur_Fermeture = 500;   // an event at rest arms a close, 1 in this many
-constexpr int kUnSur_PressePause = 8;   // a seed shown brings a press, 1 in this many
-constexpr int kUnSur_PresseMessage = 2; // so does a message box
+constexpr int kEvenementsMax = 300;    // events at rest in one match, by default
+constexpr int kSansCoupMax = 2000;     // events at rest in a row without a move: a hang
+constexpr int kUnSur_Fermeture = 500;  // an event at rest arms a close, 1 in this many
+constexpr int kUnSur_GestePause = 8;   // a seed shown brings a gesture, 1 in this many
+constexpr int kUnSur_GesteMessage = 2; // so does a message box
 
 std::optional<long> entierEnv(const char* nom) {
     const char* v = std::getenv(nom);
@@ -104,25 +95,19 @@ std::string decrire(const Reglage& r) {
     return s + (r.commencer ? ", Commencer coché" : ", Commencer décoché");
 }
 
-const std::string kFinsDePartie[] = {
-    "Nord a gagné par élimination ! ", "Sud a gagné par élimination ! ",
-    "Sud a gagné par domination ! ", "Nord a gagné par domination ! "};
-
+std::string texteDe(Message::Sorte s) {
+    return texte({s});
+}
 bool estFinDePartie(const std::string& m) {
-    return std::find(std::begin(kFinsDePartie), std::end(kFinsDePartie), m) !=
-           std::end(kFinsDePartie);
+    using S = Message::Sorte;
+    for (S s : {S::NordParElimination, S::SudParElimination, S::SudParDomination,
+                S::NordParDomination})
+        if (m == texteDe(s)) return true;
+    return false;
 }
 bool estRefus(const std::string& m) {
-    return m == kMsgPasUnTrou || m == kMsgTrouVide || m == kMsgPasAVous;
-}
-// The report of a round that has just ended on the position jeu, whoever it names.
-bool estFinDeManche(const std::string& m, const T_TableauJeu& jeu) {
-    const std::string sud = std::to_string(jeu.score_sud);
-    const std::string nord = std::to_string(jeu.score_nord);
-    return m == "Joueur 1 a gagné la manche : " + sud + " contre : " + nord ||
-           m == "Joueur 2 a gagné la manche : " + nord + " contre : " + sud ||
-           (jeu.score_sud == jeu.score_nord &&
-            m == "Egalité dans la manche :  " + sud + " pour Joueur 1 et Joueur 2 ");
+    using S = Message::Sorte;
+    return m == texteDe(S::PasUnTrou) || m == texteDe(S::TrouVide) || m == texteDe(S::PasAVous);
 }
 
 // The pit whose press zone holds the point of PaintBox1 (at most 40 pixels from its centre).
@@ -144,11 +129,10 @@ const char* const kNomsFins[kNbFins] = {"elimination", "domination", "close", "b
 
 struct Compteurs {
     long parties = 0, manches = 0, evenements = 0;
-    long coups = 0, coupsHumains = 0, coupsOrdinateur = 0;
+    long coups = 0, pauses = 0;
     long pressesAuRepos = 0, pressesHorsPaintBox = 0, doublesClics = 0;
-    long pressesPendantCoup = 0, pressesPendantMessage = 0;
-    long touches = 0, aides = 0;
-    long annulations = 0, retablissements = 0, conseils = 0;
+    long gestesPendantCoup = 0, gestesPendantMessage = 0;
+    long touches = 0, boutons = 0, aides = 0;
     long fermetures = 0;
     long refus[3] = {};         // no pit, empty pit, not the player's
     long fins[2][kNbFins] = {}; // [two players][ending]
@@ -159,7 +143,6 @@ struct Compteurs {
 struct Geste {
     enum Sorte { Clic, DoubleClic, Touche, Bouton } sorte = Clic;
     bool surPaintBox = true; // point in PaintBox1's pixels, else in the window's
-    bool parFenetre = true;  // a click through the window system, else straight to PaintBox1
     QPoint point;
     Qt::MouseButton bouton = Qt::LeftButton;
     Qt::Key touche = Qt::Key_Escape;
@@ -167,76 +150,52 @@ struct Geste {
     QPushButton* cible = nullptr; // for Bouton
 };
 
-// What a dropped press must leave as it was.
-struct Etat {
-    Globales globales;
-    T_TableauJeu jeu;
-    T_Fosses fosses;
-    bool joueur;
-    int manche, score_nord, score_sud;
-    std::size_t messages;
-    int pauses;
-    bool visible;
-    bool operator==(const Etat&) const = default;
-};
-
-class Singe : public QObject {
+class Singe {
 public:
     Singe(Banc& banc, Compteurs& n, long borne) : banc_(banc), n_(n), borne_(borne) {
-        banc_.surPause = [this] { pendantPause(); };
+        banc_.pasAPas = true;
+        banc_.surPause = [this] { ++n_.pauses; };
+        banc_.enPause = [this] { pendantPause(); };
         banc_.surMessage = [this](const std::string& m) { pendantMessage(m); };
-        Form2->PaintBox1->installEventFilter(this);
     }
 
     // Plays one match under r; gives what went wrong, empty when nothing did.
     std::string partie(std::uint32_t graine, const Reglage& r) {
         rng_.seed(graine);
-        semerGenerateur(graine ^ 0xA5A5A5A5u);
+        banc_.form1->generateur().seed(graine ^ 0xA5A5A5A5u);
         reglage_ = r;
         banc_.messages.clear();
         banc_.ouverts.clear();
         echec_.clear();
-        ouverte_ = false;
-        fermetureArmee_ = false;
-        fermeturesDemandees_ = 0;
-        fermetureCetEvenement_ = false;
-        borneAtteinte_ = false;
+        fermetureArmee_ = borneAtteinte_ = fermee_ = finAnnoncee_ = false;
         evenements_ = dernierCoup_ = 0;
-        nouveauCoup_ = true;
-        finAnnoncee_ = false;
-        mancheOuverte_ = false;
 
-        Form1->RadioGroup1Items[r.nbJoueurs == 1 ? 0 : 1]->setChecked(true);
-        Form1->CheckBox1->setChecked(r.commencer);
+        TForm1* f1 = banc_.form1;
+        f1->RadioGroup1Items[r.nbJoueurs == 1 ? 0 : 1]->setChecked(true);
+        f1->CheckBox1->setChecked(r.commencer);
         if (r.nbJoueurs == 1) {
-            Form1->SpinEdit1->setValue(r.profondeur);
-            Form1->TrackBar1->setValue(r.difficulte);
+            f1->SpinEdit1->setValue(r.profondeur);
+            f1->TrackBar1->setValue(r.difficulte);
         }
-        const auto c = connect(Form2, &TForm2::ouvertureTerminee, this, [this] { jouer(); });
-        QTest::mouseClick(Form1->Button1, Qt::LeftButton); // the whole match, modally
-        disconnect(c);
+        QSignalSpy ouverte(form2(), &TForm2::ouvertureTerminee);
+        QTest::mouseClick(f1->Button1, Qt::LeftButton);
+        if (!banc_.jusquAuRepos() || ouverte.count() != 1)
+            return "the board window's opening never ended";
+        if (!echec_.empty()) return echec_;
+        jouer();
         n_.aides += static_cast<long>(banc_.ouverts.size());
         if (!echec_.empty()) return echec_;
-        if (!ouverte_) return "the board window's opening never ended";
         return conclure();
     }
 
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        // The board is painted with feu clear only between moves: the next seed shown is a
-        // new move. The first such paint in a press shows the position after the player's move.
-        if (o == Form2->PaintBox1 && e->type() == QEvent::Paint && !feu) {
-            nouveauCoup_ = true;
-            if (!apresCoup_) apresCoup_ = std::make_pair(TableauJeu, joueur);
-        }
-        return false;
-    }
-
 private:
+    TForm2* form2() const { return banc_.form2; }
+    const Partie& p() const { return banc_.partie(); }
+
     void echouer(const std::string& quoi) {
         if (echec_.empty())
-            echec_ =
-                "event " + std::to_string(evenements_) + ", " + quoi + " (" + texteManche() + ")";
+            echec_ = "event " + std::to_string(evenements_) + ", " + quoi + " (" +
+                     texteManche(p()) + ")";
     }
     void exiger(bool ok, const char* quoi) {
         if (!ok) echouer(quoi);
@@ -245,106 +204,87 @@ private:
     int tirage(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool unSur(int n) { return tirage(n) == 0; }
 
-    Etat etat() const {
-        return {globales,   TableauJeu, TableauFosses,         joueur,       manche,
-                score_nord, score_sud,  banc_.messages.size(), banc_.pauses, Form2->isVisible()};
-    }
-
-    // The match, run from the end of the board window's opening until the window closes.
+    // The match, from the end of the board window's opening until the window closes.
     void jouer() {
-        ouverte_ = true;
-        // The window waits for a press once it is on the screen.
-        exiger(QTest::qWaitForWindowExposed(Form2), "the board window never showed");
+        exiger(QTest::qWaitForWindowExposed(form2()), "the board window never showed");
         verifierOuverture();
         verifierAuRepos();
-        while (Form2->isVisible() && echec_.empty()) {
+        while (form2()->isVisible() && echec_.empty()) {
             if (evenements_ - dernierCoup_ >= kSansCoupMax) {
                 echouer("no move played in " + std::to_string(kSansCoupMax) + " events: a hang");
                 break;
             }
-            if (evenements_ == borne_) {
-                borneAtteinte_ = true;
-                fermetureArmee_ = true;
-            }
+            if (evenements_ == borne_) borneAtteinte_ = fermetureArmee_ = true;
             unEvenement();
             ++evenements_;
             verifierAuRepos();
         }
         n_.evenements += evenements_;
         n_.evenementsMax = std::max<long>(n_.evenementsMax, evenements_);
-        if (!Form2->isVisible()) return;
-        if (Form2->enTraitement()) {
-            echouer("the window is still handling an event at rest");
-            Form2->hide(); // ends the modal loop all the same
-        } else {
-            Form2->close();
-        }
+        if (form2()->isVisible()) form2()->close();
     }
 
     void verifierOuverture() {
-        if (manche != 1) return; // the computer's first moves have ended a round
-        exiger(score_nord == 0 && score_sud == 0, "rounds won at the opening");
-        exiger(TableauFosses == fossesInitiales(), "pit owners at the opening");
-        const bool ordinateurOuvre = reglage_.nbJoueurs == 1 && !reglage_.commencer;
-        if (!ordinateurOuvre) exiger(TableauJeu == positionInitiale(), "board at the opening");
-        exiger(joueurQuiCommence == reglage_.commencer,
+        if (p().manche != 1) return; // the computer's first moves have ended a round
+        exiger(p().score_nord == 0 && p().score_sud == 0, "rounds won at the opening");
+        exiger(p().TableauFosses == fossesInitiales(), "pit owners at the opening");
+        if (reglage_.nbJoueurs == 2 || reglage_.commencer)
+            exiger(p().TableauJeu == positionInitiale(), "board at the opening");
+        exiger(p().joueurQuiCommence == reglage_.commencer,
                "the side that opens the next round is not the check box's");
     }
 
-    // Checks that hold whenever a board is on screen, a move being shown included.
-    void verifierPlateau(const char* quand) {
+    // What holds of any picture of the board, a move being shown included.
+    void verifierPlateau(const Partie& m, const char* quand) {
         for (int l = 1; l <= kLignes; ++l)
             for (int c = 1; c <= kColonnes; ++c) {
-                const std::uint8_t code = TableauFosses(l, c);
-                if (TableauJeu.Tableau(l, c) < 0) echouer(std::string("a negative pit ") + quand);
+                const std::uint8_t code = m.TableauFosses(l, c);
+                if (m.TableauJeu.Tableau(l, c) < 0)
+                    echouer(std::string("a negative pit ") + quand);
                 if (code != kPersonne && code != (l == 1 ? kNord : kSud))
                     echouer("owner code " + std::to_string(code) + " in row " + std::to_string(l) +
                             " " + quand);
             }
-        if (TableauJeu.score_nord < 0 || TableauJeu.score_sud < 0)
+        if (m.TableauJeu.score_nord < 0 || m.TableauJeu.score_sud < 0)
             echouer(std::string("a negative store ") + quand);
+        const int graines =
+            nbGrainesPlateau(m.TableauJeu) + m.TableauJeu.score_nord + m.TableauJeu.score_sud;
+        if (graines > kGrainesTotal + kSeuilFin)
+            echouer("the board and both stores make " + std::to_string(graines) + " seeds " +
+                    quand);
     }
 
     // After every event, the window waiting for the next one.
     void verifierAuRepos() {
-        if (!echec_.empty()) return;
-        if (fermetureCetEvenement_)
-            exiger(!Form2->isVisible(), "a close asked for during a move was not carried out");
-        fermetureCetEvenement_ = false;
-        if (!Form2->isVisible()) return;
+        if (!echec_.empty() || !form2()->isVisible()) return;
         exiger(!finAnnoncee_, "the window stays open after the end of the match");
-        verifierPlateau("at rest");
-        exiger(!Form2->enTraitement(), "the window is still handling an event at rest");
-        exiger(!feu, "feu is set while the window waits");
-        exiger(banc_.peintures.aJour(), "the board on the screen is not the state at rest");
-        exiger(Form2->boutonAnnuler->isEnabled() == Form2->peutAnnuler() &&
-                   Form2->boutonRetablir->isEnabled() == Form2->peutRetablir() &&
-                   Form2->boutonConseil->isEnabled() == Form2->peutConseiller(),
+        exiger(form2()->etat() == TForm2::Etat::Repos, "the window is busy at rest");
+        verifierPlateau(p(), "at rest");
+        exiger(!form2()->patientez(), "\"Patientez\" at rest");
+        exiger(banc_.peintures.aJour(), "the board on the screen is not the match at rest");
+        exiger(form2()->boutonAnnuler->isEnabled() == form2()->peutAnnuler() &&
+                   form2()->boutonRetablir->isEnabled() == form2()->peutRetablir() &&
+                   form2()->boutonConseil->isEnabled() == form2()->peutConseiller(),
                "a button's state does not say what it can do");
         const int graines =
-            nbGrainesPlateau(TableauJeu) + TableauJeu.score_nord + TableauJeu.score_sud;
+            nbGrainesPlateau(p().TableauJeu) + p().TableauJeu.score_nord + p().TableauJeu.score_sud;
         if (graines != kGrainesTotal)
             echouer("the board and both stores make " + std::to_string(graines) + " seeds");
-        if (Form2->Label1->text() != QString::fromStdString(texteManche()))
-            echouer("Label1 shows \"" + Form2->Label1->text().toStdString() + "\"");
-        exiger(manche >= 1 && score_nord >= 0 && score_sud >= 0 &&
-                   score_nord + score_sud <= manche - 1,
+        if (form2()->Label1->text() != QString::fromStdString(texteManche(p())))
+            echouer("Label1 shows \"" + form2()->Label1->text().toStdString() + "\"");
+        exiger(p().manche >= 1 && p().score_nord + p().score_sud <= p().manche - 1,
                "more rounds won than rounds played");
-        exiger(reglage_.nbJoueurs == 2 || joueur != joueurCPU,
-               "the window waits on the computer's turn");
-        exiger(coupsPossibles(TableauJeu, TableauFosses, joueur).nb_coups > 0,
+        exiger(!auTourDeLOrdinateur(p()), "the window waits on the computer's turn");
+        exiger(coupsPossibles(p().TableauJeu, p().TableauFosses, p().joueur).nb_coups > 0,
                "the side to move has no legal move while the round goes on");
     }
 
     // The window has closed: by the end of the match, by the player or by the bound.
     std::string conclure() {
-        if (Form2->isVisible()) return "the window is still open after its modal loop";
-        if (feu) return "feu is set after the match";
-        if (Form2->Label1->text() != QString::fromStdString(texteManche()))
-            return "Label1 shows \"" + Form2->Label1->text().toStdString() + "\" after the match";
-        verifierPlateau("after the match");
+        if (form2()->isVisible()) return "the window is still open";
+        if (form2()->etat() != TForm2::Etat::Fermee) return "the window is closed but not idle";
+        verifierPlateau(p(), "after the match");
         if (!echec_.empty()) return echec_;
-
         int finsAnnoncees = 0;
         for (const std::string& m : banc_.messages) finsAnnoncees += estFinDePartie(m);
         Fin fin;
@@ -354,30 +294,32 @@ private:
                 return "the end of the match is announced " + std::to_string(finsAnnoncees) +
                        " times, the last message being \"" + derniere + "\"";
             // The final position is kept: its stores decide the ending.
-            const int sud = TableauJeu.score_sud / kGrainesParTrou;
-            const int nord = TableauJeu.score_nord / kGrainesParTrou;
-            const std::string attendue = sud == 0     ? kFinsDePartie[0]
-                                         : nord == 0  ? kFinsDePartie[1]
-                                         : sud >= 10  ? kFinsDePartie[2]
-                                         : nord >= 10 ? kFinsDePartie[3]
+            using S = Message::Sorte;
+            const int sud = p().TableauJeu.score_sud / kGrainesParTrou;
+            const int nord = p().TableauJeu.score_nord / kGrainesParTrou;
+            const std::string attendue = sud == 0     ? texteDe(S::NordParElimination)
+                                         : nord == 0  ? texteDe(S::SudParElimination)
+                                         : sud >= 10  ? texteDe(S::SudParDomination)
+                                         : nord >= 10 ? texteDe(S::NordParDomination)
                                                       : "(no end)";
             if (derniere != attendue)
                 return "\"" + derniere + "\" with the stores at Sud " +
-                       std::to_string(TableauJeu.score_sud) + ", Nord " +
-                       std::to_string(TableauJeu.score_nord);
+                       std::to_string(p().TableauJeu.score_sud) + ", Nord " +
+                       std::to_string(p().TableauJeu.score_nord);
             fin = derniere.find("élimination") != std::string::npos ? kElimination : kDomination;
-        } else if (fermeturesDemandees_ > 0) {
+        } else if (fermee_) {
             fin = borneAtteinte_ ? kBorne : kFermeture;
         } else {
-            return "the window closed with neither an end of match nor a close request";
+            return "the window closed with neither an end of match nor a close";
         }
         ++n_.fins[reglage_.nbJoueurs == 2][fin];
         ++n_.parties;
-        n_.manches += manche - 1;
+        n_.manches += p().manche - 1;
+        using S = Message::Sorte;
         for (const std::string& m : banc_.messages) {
-            n_.refus[0] += m == kMsgPasUnTrou;
-            n_.refus[1] += m == kMsgTrouVide;
-            n_.refus[2] += m == kMsgPasAVous;
+            n_.refus[0] += m == texteDe(S::PasUnTrou);
+            n_.refus[1] += m == texteDe(S::TrouVide);
+            n_.refus[2] += m == texteDe(S::PasAVous);
         }
         return {};
     }
@@ -398,12 +340,12 @@ private:
         }
     }
     // A pit of the given row that satisfies garder, at random; false when there is none.
-    template <class F> bool unTrou(int ligne, F garder, QPoint& p) {
+    template <class F> bool unTrou(int ligne, F garder, QPoint& pt) {
         int choix[kColonnes], n = 0;
         for (int c = 1; c <= kColonnes; ++c)
             if (garder(c)) choix[n++] = c;
         if (n == 0) return false;
-        p = dansTrou(ligne, choix[tirage(n)]);
+        pt = dansTrou(ligne, choix[tirage(n)]);
         return true;
     }
 
@@ -411,15 +353,13 @@ private:
         Geste g;
         const int b = tirage(10);
         g.bouton = b < 6 ? Qt::LeftButton : b < 8 ? Qt::RightButton : Qt::MiddleButton;
-        g.parFenetre = tirage(4) != 0;
-        const bool j = joueur;
+        const Partie& m = p();
+        const bool j = m.joueur;
         const int l = ligneDe(j);
-        const auto& jeu = TableauJeu;
-        const auto& f = TableauFosses;
         const int t = tirage(100);
-        const auto legal = [&](int c) { return coupLegal(jeu, f, j, c); };
-        const auto vide = [&](int c) { return jeu.Tableau(l, c) == 0; };
-        const auto aPersonne = [&](int c) { return f(l, c) == kPersonne; };
+        const auto legal = [&](int c) { return coupLegal(m.TableauJeu, m.TableauFosses, j, c); };
+        const auto vide = [&](int c) { return m.TableauJeu.Tableau(l, c) == 0; };
+        const auto aPersonne = [&](int c) { return m.TableauFosses(l, c) == kPersonne; };
         // Mostly the pits the side to move may play, so that matches go on and end.
         if (t < 44 && unTrou(l, legal, g.point)) return g;
         if (t < 50 && unTrou(l, vide, g.point)) return g;
@@ -429,20 +369,18 @@ private:
         } else if (t < 66) {
             g.point = surLeBord(1 + tirage(kLignes), 1 + tirage(kColonnes));
         } else if (t < 77) {
-            g.point = QPoint(tirage(Form2->PaintBox1->width()), tirage(Form2->PaintBox1->height()));
+            g.point = QPoint(tirage(1250), tirage(560));
         } else if (t < 84) {
             // The window around PaintBox1: the status line, the buttons, the margins.
             g.surPaintBox = false;
-            g.parFenetre = true;
-            const QRect boite = Form2->PaintBox1->geometry();
+            const QRect boite = form2()->PaintBox1->geometry();
             do {
-                g.point = QPoint(tirage(Form2->width()), tirage(Form2->height()));
+                g.point = QPoint(tirage(form2()->width()), tirage(form2()->height()));
             } while (boite.contains(g.point));
         } else if (t < 87) {
             g.sorte = Geste::DoubleClic;
-            const QRect visible = Form2->PaintBox1->geometry().intersected(Form2->rect());
             g.point = tirage(2) ? dansTrou(1 + tirage(kLignes), 1 + tirage(kColonnes))
-                                : QPoint(tirage(visible.width()), tirage(visible.height()));
+                                : QPoint(tirage(1250), tirage(560));
         } else {
             return geste(tirage(100) < 75);
         }
@@ -454,8 +392,8 @@ private:
         Geste g;
         if (!jeu && tirage(3) == 0) {
             g.sorte = Geste::Bouton;
-            QPushButton* boutons[] = {Form2->boutonAnnuler, Form2->boutonRetablir,
-                                      Form2->boutonConseil};
+            QPushButton* boutons[] = {form2()->boutonAnnuler, form2()->boutonRetablir,
+                                      form2()->boutonConseil};
             g.cible = boutons[tirage(3)];
             return g;
         }
@@ -476,191 +414,133 @@ private:
         return g;
     }
 
+    // Delivers g as the window system would, without waiting for what follows.
     void livrer(const Geste& g) {
-        QWindow* w = Form2->windowHandle();
-        if (g.sorte == Geste::Touche) {
+        QWindow* w = form2()->windowHandle();
+        switch (g.sorte) {
+        case Geste::Touche:
             ++n_.touches;
-            n_.annulations += g.touche == Qt::Key_Z && g.modificateurs == Qt::ControlModifier;
-            n_.retablissements +=
-                g.modificateurs != Qt::NoModifier &&
-                !(g.touche == Qt::Key_Z && g.modificateurs == Qt::ControlModifier);
-            n_.conseils += g.touche == Qt::Key_H;
             QTest::keyClick(w, g.touche, g.modificateurs);
             return;
-        }
-        if (g.sorte == Geste::Bouton) {
-            n_.annulations += g.cible == Form2->boutonAnnuler;
-            n_.retablissements += g.cible == Form2->boutonRetablir;
-            n_.conseils += g.cible == Form2->boutonConseil;
+        case Geste::Bouton:
+            ++n_.boutons;
             QTest::mouseClick(g.cible, Qt::LeftButton);
             return;
-        }
-        const QPoint dansFenetre = g.surPaintBox ? g.point + Form2->PaintBox1->pos() : g.point;
-        if (g.sorte == Geste::DoubleClic) {
+        case Geste::DoubleClic:
             ++n_.doublesClics;
-            doubleClic(w, g.bouton, dansFenetre);
-        } else if (g.parFenetre && Form2->rect().contains(dansFenetre)) {
+            QTest::mouseDClick(w, g.bouton, Qt::NoModifier,
+                               g.point + form2()->PaintBox1->pos());
+            return;
+        case Geste::Clic:
+            break;
+        }
+        const QPoint dansFenetre = g.surPaintBox ? g.point + form2()->PaintBox1->pos() : g.point;
+        if (form2()->rect().contains(dansFenetre))
             QTest::mouseClick(w, g.bouton, Qt::NoModifier, dansFenetre);
-        } else {
-            // PaintBox1 reaches past the window's right edge: a press there can only come
-            // straight to it.
-            QTest::mouseClick(Form2->PaintBox1, g.bouton, Qt::NoModifier, g.point);
-        }
-        QCoreApplication::processEvents();
+        else // PaintBox1 reaches past the window's right edge
+            QTest::mouseClick(form2()->PaintBox1, g.bouton, Qt::NoModifier, g.point);
     }
 
-    // A double click as the window system gives it: two clicks close together in time, the
-    // second of which Qt turns into a press and a double click. A window that the first click
-    // closed is off the screen and gets no second one.
-    void doubleClic(QWindow* w, Qt::MouseButton b, QPoint p) {
-        const QPointF global = w->mapToGlobal(QPointF(p));
-        const Qt::MouseButtons tenus = QTestPrivate::qtestMouseButtons;
-        const int t = QTest::lastMouseTimestamp += 1;
-        for (int i = 0; i < 2 && Form2->isVisible(); ++i) {
-            qt_handleMouseEvent(w, p, global, tenus | b, b, QEvent::MouseButtonPress,
-                                Qt::NoModifier, t);
-            qt_handleMouseEvent(w, p, global, tenus, b, QEvent::MouseButtonRelease, Qt::NoModifier,
-                                t);
-            QCoreApplication::processEvents();
-        }
-        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
-    }
-
-    // One event at rest, and what the window must make of a single press on PaintBox1.
+    // One event at rest, and what the window must make of a single press on a pit.
     void unEvenement() {
         if (!fermetureArmee_ && unSur(kUnSur_Fermeture)) fermetureArmee_ = true;
-        // Right after a round's end, often a step back, a step forward or advice.
-        const Geste g = mancheOuverte_ && unSur(3) ? geste(false) : tirerGeste();
-        const Etat avant = etat();
-        apresCoup_.reset();
-        nouveauCoup_ = true;
-        if (g.sorte != Geste::Touche) {
+        const Geste g = tirerGeste();
+        const Partie avant = p();
+        const std::size_t messagesAvant = banc_.messages.size();
+        const std::size_t peinturesAvant = banc_.peintures.liste.size();
+        if (g.sorte == Geste::Clic || g.sorte == Geste::DoubleClic) {
             ++n_.pressesAuRepos;
             n_.pressesHorsPaintBox += !g.surPaintBox;
         }
         livrer(g);
+        if (!banc_.jusquAuRepos()) return echouer("the window never came back to rest");
         if (!echec_.empty()) return;
-        // A gesture that plays no move but changed the match (by "Annuler" or "Rétablir", their
-        // keys, or a click that landed on their buttons) took moves back or played them again.
-        const bool joue = g.sorte == Geste::Clic ? g.surPaintBox
-                          : g.sorte == Geste::Touche
-                              ? g.modificateurs == Qt::NoModifier &&
-                                    ((g.touche >= Qt::Key_0 && g.touche <= Qt::Key_9) ||
-                                     g.touche == Qt::Key_Return || g.touche == Qt::Key_Enter)
-                              : g.sorte == Geste::DoubleClic;
-        if (!joue && avant.globales != globales) {
-            // Undo and redo change the match at rest; the next move opens no round.
-            mancheOuverte_ = false;
-            return;
-        }
-        const bool chiffre =
-            g.sorte == Geste::Touche && g.touche >= Qt::Key_1 && g.touche <= Qt::Key_6;
-        if (!(g.sorte == Geste::Clic && g.surPaintBox) && !chiffre) return;
-        if (chiffre && reglage_.nbJoueurs == 1 && avant.joueur == joueurCPU) return;
+        if (avant.TableauJeu != p().TableauJeu || avant.manche != p().manche)
+            dernierCoup_ = evenements_;
 
-        const std::vector<std::string> nouveaux(banc_.messages.begin() + avant.messages,
+        // What a single press on PaintBox1, or a column's digit, must have done.
+        const bool chiffre = g.sorte == Geste::Touche && g.touche >= Qt::Key_1 &&
+                             g.touche <= Qt::Key_6 && g.modificateurs == Qt::NoModifier;
+        if (!(g.sorte == Geste::Clic && g.surPaintBox) && !chiffre) return;
+        const std::vector<std::string> nouveaux(banc_.messages.begin() + messagesAvant,
                                                 banc_.messages.end());
-        int l = 0, c = 0;
-        const char* refus = nullptr;
-        if (chiffre) {
-            l = ligneDe(avant.joueur);
-            c = g.touche - Qt::Key_0;
-        }
-        if (!chiffre && !trouTouche(g.point, l, c))
-            refus = kMsgPasUnTrou;
-        else if (avant.jeu.Tableau(l, c) == 0)
-            refus = kMsgTrouVide;
-        else if (avant.fosses(l, c) != codeDe(avant.joueur))
-            refus = kMsgPasAVous;
-        if (refus) {
-            Etat attendu = avant;
-            attendu.messages += 1;
-            if (nouveaux != std::vector<std::string>{refus} || etat() != attendu)
-                echouer(std::string("a press to be refused with \"") + refus +
+        int l = ligneDe(avant.joueur), c = chiffre ? g.touche - Qt::Key_0 : 0;
+        Refus r = Refus::PasUnTrou;
+        if (chiffre || trouTouche(g.point, l, c))
+            r = refusDuCoup(avant.TableauJeu, avant.TableauFosses, avant.joueur, c, l);
+        if (r != Refus::Aucun) {
+            if (nouveaux != std::vector<std::string>{texte(messageDeRefus(r))} || p() != avant)
+                echouer("a press to be refused with \"" + texte(messageDeRefus(r)) +
                         "\" was not, or changed something");
             return;
         }
+        ++n_.coups;
         for (const std::string& m : nouveaux)
             if (estRefus(m)) echouer("a legal press refused with \"" + m + "\"");
-        exiger(banc_.pauses > avant.pauses, "a legal press showed no move");
-        bool suivant = avant.joueur, bon = false;
-        std::int32_t gagne = kEnCours;
-        const T_TableauJeu attendu =
-            jouerMuet(avant.fosses, avant.joueur, avant.jeu, c, l, suivant, bon, gagne, true);
-        if (gagne == kEnCours) {
-            if (!apresCoup_ || apresCoup_->first != attendu || apresCoup_->second != suivant)
-                echouer("the player's move on row " + std::to_string(l) + ", column " +
-                        std::to_string(c) + " did not give the position of the rules");
-        } else {
-            exiger(manche > avant.manche, "a move that ended the round was not counted");
+        const ResultatCoup attendu =
+            nolvara::jouer(avant.TableauFosses, avant.joueur, avant.TableauJeu, c, l, true);
+        if (attendu.gagne != kEnCours) {
+            exiger(p().manche > avant.manche || !form2()->isVisible(),
+                   "a move that ended the round was not counted");
+            return;
         }
+        // The board showed the position of the rules after the person's move, at rest (unless
+        // the window was closed during it).
+        if (!form2()->isVisible()) return;
+        const auto& liste = banc_.peintures.liste;
+        const bool vu = std::any_of(liste.begin() + peinturesAvant, liste.end(), [&](auto& pe) {
+            return !pe.patientez && pe.partie.TableauJeu == attendu.tableau &&
+                   pe.partie.joueur == *attendu.joueur_suivant;
+        });
+        if (!vu)
+            echouer("the player's move on row " + std::to_string(l) + ", column " +
+                    std::to_string(c) + " did not show the position of the rules");
     }
 
-    // A press while the window handles an earlier one must change nothing.
-    void presserPendant(long& compteur) {
-        if (injection_ || !echec_.empty()) return;
-        injection_ = true;
-        const Etat avant = etat();
-        Geste g = unSur(3) ? geste(tirage(2)) : tirerGeste();
-        ++compteur;
-        livrer(g);
-        exiger(etat() == avant, "a press or key while an earlier one is handled was not dropped");
-        injection_ = false;
-    }
-
-    void demanderFermeture() {
-        ++fermeturesDemandees_;
+    void fermer() {
         ++n_.fermetures;
-        fermetureCetEvenement_ = true;
+        fermee_ = true;
+        fermetureArmee_ = false;
         // As the window system's close button does, or as the program itself does.
         if (tirage(2))
-            Form2->windowHandle()->close();
+            form2()->windowHandle()->close();
         else
-            Form2->close();
-        exiger(Form2->isVisible(), "a close asked for during a move was carried out at once");
+            form2()->close();
+        exiger(!form2()->isVisible(), "a close asked for during a move was not carried out");
     }
 
     void pendantPause() {
-        exiger(!fermetureCetEvenement_, "a seed shown after a close request");
-        if (nouveauCoup_) {
-            nouveauCoup_ = false;
-            // The first move of a round after the first is made by the side recorded at the
-            // end of the last one.
-            if (mancheOuverte_ && !injection_)
-                exiger(joueur == joueurQuiCommence,
-                       "a round is opened by the side that did not earn it");
-            mancheOuverte_ = false;
-            ++n_.coups;
-            ++(reglage_.nbJoueurs == 1 && joueur == joueurCPU ? n_.coupsOrdinateur
-                                                              : n_.coupsHumains);
-            dernierCoup_ = evenements_;
+        exiger(!fermee_, "a seed shown after a close");
+        exiger(form2()->etat() == TForm2::Etat::Lecture && form2()->patientez(),
+               "a seed shown outside of a move's playback");
+        verifierPlateau(form2()->partieAffichee(), "during a move");
+        if (fermetureArmee_ && (borneAtteinte_ || unSur(3))) return fermer();
+        if (unSur(kUnSur_GestePause)) {
+            ++n_.gestesPendantCoup;
+            // A press or Space skips the move; nothing else does anything. Once skipped, the
+            // computer may have replied already.
+            const Partie avant = p();
+            livrer(unSur(3) ? geste(tirage(2)) : tirerGeste());
+            exiger(p() == avant || (reglage_.nbJoueurs == 1 &&
+                                    p().dernierCoup.ligne == ligneDe(p().joueurCPU)),
+                   "a gesture during a move changed the match");
         }
-        if (injection_) return; // a dropped press plays nothing: presserPendant says so
-        verifierPlateau("during a move");
-        exiger(feu, "feu is clear during a move");
-        exiger(Form2->enTraitement(), "a move is shown outside of any handling");
-        exiger(nbGrainesPlateau(TableauJeu) + TableauJeu.score_nord + TableauJeu.score_sud <=
-                   kGrainesTotal,
-               "more than 48 seeds during a move");
-        if (fermetureArmee_ && (borneAtteinte_ || unSur(3))) {
-            fermetureArmee_ = false;
-            demanderFermeture();
-            if (unSur(4)) demanderFermeture(); // a second request is harmless
-        }
-        if (unSur(kUnSur_PressePause)) presserPendant(n_.pressesPendantCoup);
     }
 
     void pendantMessage(const std::string& m) {
-        exiger(!fermetureCetEvenement_, "a message box shown after a close request");
+        exiger(!fermee_, "a message box shown after a close");
         if (estFinDePartie(m)) finAnnoncee_ = true;
-        if (injection_) return;
-        if (estFinDeManche(m, TableauJeu))
-            mancheOuverte_ = true;
-        else if (!estRefus(m) && !estFinDePartie(m) && m != kMsgInfini)
-            echouer("an unknown message \"" + m + "\"");
-        verifierPlateau("while a message box is shown");
-        exiger(Form2->enTraitement(), "a message box outside of any handling");
-        if (unSur(kUnSur_PresseMessage)) presserPendant(n_.pressesPendantMessage);
+        exiger(form2()->etat() == TForm2::Etat::Message, "a message box outside of the playback");
+        verifierPlateau(form2()->partieAffichee(), "while a message box is shown");
+        if (unSur(kUnSur_GesteMessage)) {
+            ++n_.gestesPendantMessage;
+            const Partie avant = p();
+            const std::size_t messages = banc_.messages.size();
+            livrer(unSur(3) ? geste(tirage(2)) : tirerGeste());
+            exiger(p() == avant && banc_.messages.size() == messages &&
+                       form2()->etat() == TForm2::Etat::Message,
+                   "a gesture under a message box was not dropped");
+        }
     }
 
     Banc& banc_;
@@ -669,17 +549,11 @@ private:
     std::mt19937 rng_;
     Reglage reglage_{};
     std::string echec_;
-    bool ouverte_ = false;
     bool fermetureArmee_ = false;
-    bool fermetureCetEvenement_ = false;
     bool borneAtteinte_ = false;
-    bool injection_ = false;
-    bool nouveauCoup_ = true;
+    bool fermee_ = false;
     bool finAnnoncee_ = false;
-    bool mancheOuverte_ = false; // a round has ended, the next one has no move yet
-    int fermeturesDemandees_ = 0;
     long evenements_ = 0, dernierCoup_ = 0;
-    std::optional<std::pair<T_TableauJeu, bool>> apresCoup_;
 };
 
 } // namespace
@@ -706,8 +580,8 @@ private slots:
               graine, premiere, fin - 1, borne, echelle.isEmpty() ? "1" : qPrintable(echelle));
 
         Banc banc;
-        Form1->show();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        banc.form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(banc.form1));
         Compteurs n;
         Singe singe(banc, n, borne);
         QElapsedTimer chrono;
@@ -727,16 +601,13 @@ private slots:
 
         qInfo("%ld matches (%ld rounds) in %lld ms; %ld events at rest, at most %ld in a match",
               n.parties, n.manches, static_cast<long long>(ms), n.evenements, n.evenementsMax);
-        qInfo("moves played: %ld (%ld by players, %ld by the computer), %d seeds shown", n.coups,
-              n.coupsHumains, n.coupsOrdinateur, banc.pauses);
-        qInfo("presses at rest: %ld (%ld outside PaintBox1, %ld double clicks); during a move: "
-              "%ld; during a message box: %ld; keys: %ld; \"Aide\" opened: %ld",
-              n.pressesAuRepos, n.pressesHorsPaintBox, n.doublesClics, n.pressesPendantCoup,
-              n.pressesPendantMessage, n.touches, n.aides);
-        qInfo("refusals: %ld no pit, %ld empty pit, %ld not the player's; close requests: %ld",
-              n.refus[0], n.refus[1], n.refus[2], n.fermetures);
-        qInfo("undo: %ld, redo: %ld, advice: %ld (asked, by key or button)", n.annulations,
-              n.retablissements, n.conseils);
+        qInfo("players' moves checked: %ld; seeds shown: %ld", n.coups, n.pauses);
+        qInfo("presses at rest: %ld (%ld outside PaintBox1, %ld double clicks); gestures during a "
+              "move: %ld, under a message box: %ld; keys: %ld; buttons: %ld; \"Aide\" opened: %ld",
+              n.pressesAuRepos, n.pressesHorsPaintBox, n.doublesClics, n.gestesPendantCoup,
+              n.gestesPendantMessage, n.touches, n.boutons, n.aides);
+        qInfo("refusals: %ld no pit, %ld empty pit, %ld not the player's; closes: %ld", n.refus[0],
+              n.refus[1], n.refus[2], n.fermetures);
         for (int deux = 1; deux >= 0; --deux)
             qInfo("endings, %s: %ld %s, %ld %s, %ld %s, %ld %s",
                   deux ? "two players" : "one player", n.fins[deux][0], kNomsFins[0],

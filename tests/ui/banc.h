@@ -12,6 +12,7 @@
 #include "ui/Unit2.h"
 #include "ui/paintbox.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMessageBox>
@@ -153,18 +154,21 @@ public:
     bool jusquAuRepos(int ms = 20000) {
         QElapsedTimer t;
         t.start();
+        QCoreApplication::processEvents(); // what the last gesture asked for, repaints included
         while (form2->isVisible() && form2->etat() != TForm2::Etat::Repos) {
             if (t.elapsed() > ms) return false;
             if (pasAPas && form2->pauseEnCours()) {
+                // A pause that starts during enPause gets its own turn.
+                const int numero = pauses;
                 if (enPause) enPause();
-                form2->finirPause();
+                if (pauses == numero) form2->finirPause();
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
         // As a window manager does once a message box has gone: the board window is active
         // again, and takes the keys.
         if (form2->isVisible() && !form2->isActiveWindow()) {
-            form2->activateWindow();
+            QApplication::setActiveWindow(form2);
             return QTest::qWaitForWindowActive(form2, 1000);
         }
         return true;
