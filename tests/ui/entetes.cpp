@@ -1,0 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The source that the windows' tests' precompiled headers are made with.
