@@ -4,13 +4,14 @@
 # Installation and the Debian package.
 #
 #   cmake --install <build>        the programs in <prefix>/games, the desktop entry, the icon, the
-#                                  AppStream data, the rules document regles.pdf, the manual pages,
-#                                  the copyright file and the changelog
+#                                  AppStream data, the rules documents regles.pdf (French) and
+#                                  rules.pdf (English), the manual pages (English, and French under
+#                                  man/fr), the copyright file and the changelog
 #   cpack --config <build>/CPackConfig.cmake
 #                                  nolvara_<version>_<arch>.deb, the same files under /usr
 #
 # Every destination is relative to the prefix, and nothing built depends on the prefix: the board
-# window finds regles.pdf in ../share/nolvara beside the program. So any build tree packs as it is,
+# window finds the rules in ../share/nolvara beside the program. So any build tree packs as it is,
 # whatever CMAKE_INSTALL_PREFIX it was configured with; the package's prefix is
 # CPACK_PACKAGING_INSTALL_PREFIX (tools/verifier-paquet.sh packs build/ this way).
 
@@ -35,8 +36,9 @@ configure_file(${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Built by docs/; the board window looks for it in ../share/nolvara beside the program.
-install(FILES ${PROJECT_BINARY_DIR}/regles.pdf DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
+# Built by docs/; the board window looks for them in ../share/nolvara beside the program.
+install(FILES ${PROJECT_BINARY_DIR}/regles.pdf ${PROJECT_BINARY_DIR}/rules.pdf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
 
 # The copyright file in Debian's machine-readable format, and the changelog of a native package,
 # compressed as Debian wants it (-9, no name nor time stamp).
