@@ -4,13 +4,14 @@
 # Installation and the Debian package.
 #
 #   cmake --install <build>        the programs in <prefix>/games, the desktop entry, the icon, the
-#                                  AppStream data, the rules document regles.pdf, the manual pages,
-#                                  the copyright file and the changelog
+#                                  AppStream data, the rules documents regles.pdf (French) and
+#                                  rules.pdf (English), the manual pages (English, and French under
+#                                  man/fr), the copyright file and the changelog
 #   cpack --config <build>/CPackConfig.cmake
 #                                  nolvara_<version>_<arch>.deb, the same files under /usr
 #
 # Every destination is relative to the prefix, and nothing built depends on the prefix: the board
-# window finds regles.pdf in ../share/nolvara beside the program. So any build tree packs as it is,
+# window finds the rules in ../share/nolvara beside the program. So any build tree packs as it is,
 # whatever CMAKE_INSTALL_PREFIX it was configured with; the package's prefix is
 # CPACK_PACKAGING_INSTALL_PREFIX (tools/verifier-paquet.sh packs build/ this way).
 
@@ -35,8 +36,9 @@ configure_file(${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-# Built by docs/; the board window looks for it in ../share/nolvara beside the program.
-install(FILES ${PROJECT_BINARY_DIR}/regles.pdf DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
+# Built by docs/; the board window looks for them in ../share/nolvara beside the program.
+install(FILES ${PROJECT_BINARY_DIR}/regles.pdf ${PROJECT_BINARY_DIR}/rules.pdf
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/nolvara)
 
 # The copyright file in Debian's machine-readable format, and the changelog of a native package,
 # compressed as Debian wants it (-9, no name nor time stamp).
@@ -60,7 +62,7 @@ set(CPACK_PACKAGE_NAME nolvara)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "Nolvara")
 set(CPACK_PACKAGE_CONTACT "${NOLVARA_MAINTENEUR}")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "jeu de semailles à deux rangées")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "two-row sowing game")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 
@@ -73,17 +75,17 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
 # "Aide" hands regles.pdf to the desktop's default viewer, through xdg-open outside GNOME and KDE.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-# The summary above is the first line; CPack indents this text below it.
+# The summary above is the first line; CPack indents this text below it. In English, as Debian's
+# descriptions are (their translations come from Debian's own project for them).
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "Nolvara est un jeu de semailles de la famille des jeux à deux rangées, pour
-deux personnes devant le même ordinateur ou pour une personne contre
-l'ordinateur, qui cherche ses coups par minimax à la profondeur et à la
-difficulté choisies.
+    "Nolvara is a sowing game of the two-row family, for two people at the same
+computer or for one person against the computer, whose moves come from a
+minimax search at the chosen depth and difficulty.
 
-Chaque manche s'ouvre avec quatre graines par trou ; tout trou qui arrive à
-quatre graines est capturé, et le semis repart du trou où tombe la dernière
-graine quand il n'était pas vide. Entre deux manches, chaque camp garde un trou
-par groupe de quatre graines capturées : la partie se gagne par élimination ou
-par domination. La règle du jeu est fournie en PDF.")
+Each round starts with four seeds in each pit; every pit that reaches four
+seeds is captured, and sowing starts again from the pit where the last seed
+falls when that pit was not empty. Between rounds, each side keeps one pit for
+every group of four seeds it captured: the match is won by elimination or by
+domination. The rules of the game come as PDF, in English and in French.")
 
 include(CPack)

@@ -1,10 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Turns the Markdown rules of the game into regles.pdf, with a drawing of the board in place of the
-// image "plateau.png" that the text names (drawn as vector graphics, there is no such file).
+// Turns the Markdown rules of the game into a PDF, with a drawing of the board in place of the
+// image "plateau.png" that the text names (drawn as vector graphics, there is no such file). The
+// rules exist in French (regles.md, made into regles.pdf) and in English (rules.md, made into
+// rules.pdf): the language chooses the captions of the drawing, and French typography for the
+// French text. The PDF's title is the document's first heading.
 //
-//   regles-pdf SOURCE.md OUT.pdf
+//   regles-pdf [--langue fr|en] SOURCE.md OUT.pdf        (French unless told otherwise)
 //
 // Runs without a display: the offscreen platform is chosen unless QT_QPA_PLATFORM says otherwise.
 
@@ -48,6 +51,31 @@ constexpr int kObjetPlateau = QTextFormat::UserObject + 1;
 const QRectF kMonde(-110, -95, 1470, 790);
 constexpr qreal kLargeurImage = 560;
 
+// The words of the board drawing in one language.
+struct Legendes {
+    const char* langue;
+    const char* rangeeNord;     // above the board
+    const char* rangeeSud;      // below it
+    const char* grenierNord[2]; // two lines inside the left store's end of the board
+    const char* grenierSud[2];
+    const char* sens; // beside the sowing path
+};
+
+constexpr Legendes kLegendes[] = {
+    {"fr",
+     "Nord (Joueur 2) : rangée du haut",
+     "Sud (Joueur 1) : rangée du bas",
+     {"grenier", "de Nord"},
+     {"grenier", "de Sud"},
+     "sens du semis"},
+    {"en",
+     "North (Player 2): top row",
+     "South (Player 1): bottom row",
+     {"North's", "store"},
+     {"South's", "store"},
+     "sowing direction"},
+};
+
 QString familleDisponible() {
     const QStringList familles = QFontDatabase::families();
     for (const char* voulue : {"DejaVu Sans", "Liberation Sans", "Noto Sans"})
@@ -86,7 +114,8 @@ void pointeDeFleche(QPainter& p, QPointF pointe, qreal angleDegres) {
 // The board as the game draws it at the start of a match, with the names of the rows, the column
 // numbers, the two stores and the sowing path around it, fitted into cible. Board coordinates run
 // from (0, 50) to (1250, 550), like the game window; kMonde is the whole drawing.
-void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille) {
+void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille,
+                     const Legendes& mots) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(cible.topLeft());
@@ -154,20 +183,20 @@ void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille) {
     police.setBold(true);
     p.setFont(police);
     p.setPen(Qt::black);
-    texteCentre(p, QPointF(625, -45), QStringLiteral("Nord (Joueur 2) : rangée du haut"));
-    texteCentre(p, QPointF(625, 645), QStringLiteral("Sud (Joueur 1) : rangée du bas"));
+    texteCentre(p, QPointF(625, -45), QString::fromUtf8(mots.rangeeNord));
+    texteCentre(p, QPointF(625, 645), QString::fromUtf8(mots.rangeeSud));
     police.setPixelSize(26);
     police.setBold(false);
     p.setFont(police);
     p.setPen(Qt::white);
-    texteCentre(p, QPointF(137.5, 380), QStringLiteral("grenier"));
-    texteCentre(p, QPointF(137.5, 410), QStringLiteral("de Nord"));
-    texteCentre(p, QPointF(1112.5, 380), QStringLiteral("grenier"));
-    texteCentre(p, QPointF(1112.5, 410), QStringLiteral("de Sud"));
+    texteCentre(p, QPointF(137.5, 380), QString::fromUtf8(mots.grenierNord[0]));
+    texteCentre(p, QPointF(137.5, 410), QString::fromUtf8(mots.grenierNord[1]));
+    texteCentre(p, QPointF(1112.5, 380), QString::fromUtf8(mots.grenierSud[0]));
+    texteCentre(p, QPointF(1112.5, 410), QString::fromUtf8(mots.grenierSud[1]));
     p.setPen(kTrait);
     police.setItalic(true);
     p.setFont(police);
-    texteCentre(p, QPointF(1000, 612), QStringLiteral("sens du semis"));
+    texteCentre(p, QPointF(1000, 612), QString::fromUtf8(mots.sens));
     p.restore();
 }
 
@@ -178,7 +207,8 @@ class ObjetPlateau : public QObject, public QTextObjectInterface {
     Q_INTERFACES(QTextObjectInterface)
 
 public:
-    explicit ObjetPlateau(QString famille) : famille_(std::move(famille)) {}
+    ObjetPlateau(QString famille, const Legendes& mots)
+        : famille_(std::move(famille)), mots_(mots) {}
 
     QSizeF intrinsicSize(QTextDocument* doc, int, const QTextFormat&) override {
         // Layout units are those of the device the document is laid out for (the PDF writer's
@@ -190,11 +220,12 @@ public:
     }
     void drawObject(QPainter* p, const QRectF& rect, QTextDocument*, int,
                     const QTextFormat&) override {
-        dessinerPlateau(*p, rect, famille_);
+        dessinerPlateau(*p, rect, famille_, mots_);
     }
 
 private:
     QString famille_;
+    const Legendes& mots_;
 };
 
 // Puts the board drawing where the text shows the image "plateau.png", in a centred paragraph.
@@ -262,24 +293,46 @@ void habillerTableaux(QTextDocument& doc) {
     }
 }
 
+// The document's first heading ("# ..."), which names the PDF.
+QString premierTitre(const QString& texte) {
+    static const QRegularExpression titre(QStringLiteral("^# +(.+?) *$"),
+                                          QRegularExpression::MultilineOption);
+    return titre.match(texte).captured(1);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage : regles-pdf SOURCE.md SORTIE.pdf\n");
+    QStringList arguments = app.arguments().mid(1);
+    const Legendes* mots = &kLegendes[0];
+    if (arguments.size() == 4 && arguments[0] == QStringLiteral("--langue")) {
+        mots = nullptr;
+        for (const Legendes& l : kLegendes)
+            if (arguments[1] == QString::fromLatin1(l.langue)) mots = &l;
+        arguments = arguments.mid(2);
+    }
+    if (arguments.size() != 2 || mots == nullptr) {
+        std::fprintf(stderr, "usage : regles-pdf [--langue fr|en] SOURCE.md SORTIE.pdf\n");
         return 2;
     }
-    const QString source = QString::fromLocal8Bit(argv[1]);
-    const QString sortie = QString::fromLocal8Bit(argv[2]);
+    const QString source = arguments[0];
+    const QString sortie = arguments[1];
+    const bool francais = qstrcmp(mots->langue, "fr") == 0;
 
     QFile fichier(source);
     if (!fichier.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "regles-pdf : impossible de lire %s\n", argv[1]);
+        std::fprintf(stderr, "regles-pdf : impossible de lire %s\n", qPrintable(source));
         return 1;
     }
-    const QString texte = espacesInsecables(QString::fromUtf8(fichier.readAll()));
+    QString texte = QString::fromUtf8(fichier.readAll());
+    const QString titre = premierTitre(texte);
+    if (francais) texte = espacesInsecables(texte);
+    if (titre.isEmpty()) {
+        std::fprintf(stderr, "regles-pdf : %s n'a pas de titre (# ...)\n", qPrintable(source));
+        return 1;
+    }
 
     const QString famille = familleDisponible();
     QFont police(famille);
@@ -292,7 +345,7 @@ int main(int argc, char** argv) {
     doc.setDefaultFont(police);
     doc.setDocumentMargin(0);
     doc.setMarkdown(texte, QTextDocument::MarkdownDialectGitHub);
-    ObjetPlateau plateau(famille);
+    ObjetPlateau plateau(famille, *mots);
     doc.documentLayout()->registerHandler(kObjetPlateau, &plateau);
     placerPlateau(doc);
     aererTitres(doc);
@@ -303,12 +356,12 @@ int main(int argc, char** argv) {
         QPdfWriter pdf(sortie);
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        pdf.setTitle(QStringLiteral("Nolvara — règle du jeu"));
+        pdf.setTitle(titre);
         pdf.setCreator(QStringLiteral("Nolvara"));
         doc.print(&pdf);
     }
     if (QFileInfo(sortie).size() == 0) {
-        std::fprintf(stderr, "regles-pdf : %s n'a pas pu être écrit\n", argv[2]);
+        std::fprintf(stderr, "regles-pdf : %s n'a pas pu être écrit\n", qPrintable(sortie));
         return 1;
     }
     return 0;

@@ -5,8 +5,11 @@
 # Packs a build tree that exists into the Debian package and checks the package as Debian and a
 # player would see it:
 #   - lintian has no error and no warning to report on it, and reuse lint passes on the sources;
-#   - it installs with apt-get install ./nolvara_*.deb;
-#   - `man nolvara` and `man nolvara-moteur` show their pages;
+#   - it installs with apt-get install ./nolvara_*.deb, the rules in French and in English
+#     (regles.pdf, rules.pdf) with it;
+#   - `man nolvara` and `man nolvara-moteur` show their English pages, `man -L fr nolvara` and
+#     `man -L fr nolvara-moteur` their French ones;
+#   - the installed desktop entry and AppStream data carry English and French (tests/paquet);
 #   - /usr/games/nolvara, started under a virtual X server from an empty directory, opens its
 #     settings window and keeps running; OK opens the board window, whose "Aide" hands
 #     /usr/share/nolvara/regles.pdf to xdg-open (a stand-in that writes down what it was given);
@@ -63,10 +66,11 @@ for champ in '^Package: nolvara$' '^Section: games$' '^Depends:.*fonts-comic-neu
   grep -q "$champ" <<<"$controle" || { echo "$controle"; echo "no $champ in the control file"; exit 1; }
 done
 for f in usr/games/nolvara usr/games/nolvara-moteur usr/share/nolvara/regles.pdf \
-  usr/share/applications/org.nolvara.Nolvara.desktop \
+  usr/share/nolvara/rules.pdf usr/share/applications/org.nolvara.Nolvara.desktop \
   usr/share/icons/hicolor/scalable/apps/org.nolvara.Nolvara.svg \
   usr/share/metainfo/org.nolvara.Nolvara.metainfo.xml usr/share/man/man6/nolvara.6.gz \
-  usr/share/man/man6/nolvara-moteur.6.gz usr/share/doc/nolvara/copyright \
+  usr/share/man/man6/nolvara-moteur.6.gz usr/share/man/fr/man6/nolvara.6.gz \
+  usr/share/man/fr/man6/nolvara-moteur.6.gz usr/share/doc/nolvara/copyright \
   usr/share/doc/nolvara/changelog.gz; do
   grep -q " \./$f\$" <<<"$contenu" || { echo "not in the package: /$f"; exit 1; }
 done
@@ -102,22 +106,43 @@ aptget install --no-install-recommends "$deb" >"$journal" 2>&1 || { montrer "apt
 for f in /usr/games/nolvara /usr/games/nolvara-moteur; do
   [ -x "$f" ] || { echo "$f missing after install"; exit 1; }
 done
-[ -s /usr/share/nolvara/regles.pdf ] || { echo "/usr/share/nolvara/regles.pdf missing after install"; exit 1; }
-
-# The manual pages, found by name as a player asks for them.
-for page in nolvara nolvara-moteur; do
-  chemin=$(env -u MANPATH man -w "$page" 2>&1) || { echo "man -w $page: $chemin"; exit 1; }
-  [ "$chemin" = "/usr/share/man/man6/$page.6.gz" ] || { echo "man $page finds $chemin"; exit 1; }
-  texte=$(env -u MANPATH LC_ALL=C.UTF-8 MANWIDTH=80 MANPAGER=cat man "$page" 2>"$journal") ||
-    { montrer "man $page" "$journal"; exit 1; }
-  grep -q "^ *$page - " <<<"$texte" || { echo "man $page shows no NOM line:"; head -20 <<<"$texte"; exit 1; }
+for f in /usr/share/nolvara/regles.pdf /usr/share/nolvara/rules.pdf; do
+  [ -s "$f" ] || { echo "$f missing after install"; exit 1; }
 done
-echo "man nolvara, man nolvara-moteur : pages affichées"
+
+# The manual pages, found by name as a player asks for them: English by default, French with
+# -L fr. Each case: the language asked for (none: the default), the page, the file man must find,
+# the heading of its name section and its name line.
+cas=(
+  "|nolvara|/usr/share/man/man6/nolvara.6.gz|NAME|nolvara - two-row sowing game"
+  "|nolvara-moteur|/usr/share/man/man6/nolvara-moteur.6.gz|NAME|nolvara-moteur - the Nolvara engine on the command line"
+  "fr|nolvara|/usr/share/man/fr/man6/nolvara.6.gz|NOM|nolvara - jeu de semailles à deux rangées"
+  "fr|nolvara-moteur|/usr/share/man/fr/man6/nolvara-moteur.6.gz|NOM|nolvara-moteur - le moteur de Nolvara en ligne de commande"
+)
+# The locale of the check is neutral: only -L chooses the language.
+manl() { env -u MANPATH -u LANGUAGE LC_ALL=C.UTF-8 MANWIDTH=200 MANPAGER=cat man ${langue:+-L "$langue"} "$@"; }
+for un in "${cas[@]}"; do
+  IFS='|' read -r langue page attendu section nom <<<"$un"
+  demande="man ${langue:+-L $langue }$page"
+  chemin=$(manl -w "$page" 2>&1) || { echo "$demande -w: $chemin"; exit 1; }
+  [ "$chemin" = "$attendu" ] || { echo "$demande finds $chemin, not $attendu"; exit 1; }
+  texte=$(manl "$page" 2>"$journal" | col -b) || { montrer "$demande" "$journal"; exit 1; }
+  grep -qx "$section" <<<"$texte" && grep -qx " *$nom" <<<"$texte" ||
+    { echo "$demande shows no $section section with '$nom':"; head -20 <<<"$texte"; exit 1; }
+done
+echo "man nolvara, man nolvara-moteur : pages anglaises ; man -L fr : pages françaises"
+
+# The desktop entry and the AppStream data as installed, in both languages.
+bash "$racine/tests/paquet/langues.sh" /usr/share/applications/org.nolvara.Nolvara.desktop \
+  /usr/share/metainfo/org.nolvara.Nolvara.metainfo.xml
+echo "entrée de bureau et métadonnées AppStream : anglais et français"
 
 # The installed game under Xvfb, started from an empty directory as from a desktop menu, with a
 # stand-in for xdg-open first in PATH: Qt hands documents to xdg-open outside GNOME and KDE. The
 # settings window is 638x452, its OK at (504+48, 376+16); the board window is 1298x799, its "Aide"
-# at (40+76, 680+24). Without a window manager the windows are drawn as they are, at 1:1.
+# at (40+76, 680+24). Without a window manager the windows are drawn as they are, at 1:1. The
+# game runs in French whatever the machine's locale, so that its « Aide » is the one to open
+# regles.pdf.
 mkdir -p "$travail/vide" "$travail/faux"
 cat >"$travail/faux/xdg-open" <<EOF
 #!/bin/sh
@@ -127,7 +152,8 @@ chmod +x "$travail/faux/xdg-open"
 cd "$travail/vide"
 statut=0
 env -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-  -u GNOME_DESKTOP_SESSION_ID PATH="$travail/faux:$PATH" \
+  -u GNOME_DESKTOP_SESSION_ID -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 LANGUAGE=fr \
+  PATH="$travail/faux:$PATH" \
   xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   set -uo pipefail
   sortie="$1" args="$2"

@@ -12,6 +12,10 @@
 #   - JSON (from a line opening with "{" to the line that closes its brackets) keeps its lines,
 #     prose is filled; each depth of indentation is one more level of .RS
 # Any other layout still gives valid groff: it only reads less well.
+#
+# With -v citation=1, the text is quoted as it is inside a section of a page in another language
+# (the English page quotes the French help): no section is opened, the first line and the Usage
+# line are paragraphs, and each title starts a paragraph in bold, its words kept.
 
 # Groff escapes for one line of text.
 function echapper(s, code) {
@@ -76,6 +80,12 @@ function marge() {
 
 function section(nom) {
     marge()
+    if (citation) {
+        if (nouveau) print ".PP"
+        print "\\fB" echapper(nom " :", 0) "\\fR"
+        nouveau = 1
+        return
+    }
     print ".SH " majuscules(nom)
     nouveau = 0
 }
@@ -97,6 +107,13 @@ function indenter(r) {
 
 BEGIN { dans_description = 0 }
 
+NR == 1 && citation {
+    print echapper($0, 0)
+    nouveau = 1
+    dans_description = 1
+    next
+}
+
 NR == 1 {
     sub(/\.$/, "")
     n = index($0, " : ")
@@ -113,6 +130,12 @@ NR == 1 {
     texte = substr($0, r + 1)
     if (debut_bloc && r == 0) {
         t = titre($0)
+        if (t == "Usage" && citation) {
+            paragraphe()
+            print echapper($0, 0)
+            debut_bloc = 0
+            next
+        }
         if (t == "Usage") {
             print ".SH SYNOPSIS"
             nouveau = 0
@@ -125,6 +148,14 @@ NR == 1 {
                 else print echapper(m, 0)
             }
             debut_bloc = 0
+            next
+        }
+        if (t != "" && citation) {
+            # The title and what follows it on the line, in the same paragraph.
+            section(t)
+            texte = substr($0, length(t) + 4)
+            debut_bloc = 0
+            if (texte != "") { nouveau = 1; print echapper(texte, 0) }
             next
         }
         if (t != "") {

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake --install into a scratch root: every file lands where the desktop, man and the game look for
-# it, the rules are at ../share/nolvara from the programs, the desktop entry names the installed
-# icon and program, and AppStream accepts the tree as a whole.
+# it, the rules in both languages are at ../share/nolvara from the programs, man finds the English
+# pages by default and the French ones with -L fr, the desktop entry names the installed icon and
+# program, and AppStream accepts the tree as a whole.
 #   installation.sh BUILD ROOT APP_ID [PROGRAM...]
 set -euo pipefail
 build="$1" racine="$2" id="$3"
@@ -14,17 +15,30 @@ cmake --install "$build" --prefix "$racine" >/dev/null
 
 echec=0
 for f in "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
-  "share/metainfo/$id.metainfo.xml" share/nolvara/regles.pdf share/man/man6/nolvara.6.gz \
-  share/doc/nolvara/copyright share/doc/nolvara/changelog.gz; do
+  "share/metainfo/$id.metainfo.xml" share/nolvara/regles.pdf share/nolvara/rules.pdf \
+  share/man/man6/nolvara.6.gz share/man/fr/man6/nolvara.6.gz share/doc/nolvara/copyright \
+  share/doc/nolvara/changelog.gz; do
   [ -s "$racine/$f" ] || { echo "not installed: $f"; echec=1; }
 done
 for programme in "$@"; do
   [ -x "$racine/games/$programme" ] || { echo "not installed: games/$programme"; echec=1; }
-  [ "$programme" = nolvara ] || [ -s "$racine/share/man/man6/$programme.6.gz" ] ||
-    { echo "no manual page: share/man/man6/$programme.6.gz"; echec=1; }
+  for dossier in man6 fr/man6; do
+    [ -s "$racine/share/man/$dossier/$programme.6.gz" ] ||
+      { echo "no manual page: share/man/$dossier/$programme.6.gz"; echec=1; }
+  done
+  # man finds the page by name: English by default, French when asked for French.
+  for langue in "" fr; do
+    attendu="$racine/share/man/${langue:+$langue/}man6/$programme.6.gz"
+    trouve=$(env -u LANGUAGE LC_ALL=C.UTF-8 MANPATH="$racine/share/man" \
+      man ${langue:+-L "$langue"} -w "$programme" 2>&1) || true
+    [ "$trouve" = "$attendu" ] ||
+      { echo "man ${langue:+-L $langue }-w $programme finds '$trouve', not $attendu"; echec=1; }
+  done
 done
 # The board window looks for the rules in ../share/nolvara beside the program.
-[ -s "$racine/games/../share/nolvara/regles.pdf" ] || { echo "rules not at games/../share/nolvara"; echec=1; }
+for pdf in regles.pdf rules.pdf; do
+  [ -s "$racine/games/../share/nolvara/$pdf" ] || { echo "$pdf not at games/../share/nolvara"; echec=1; }
+done
 [ ! -e "$racine/bin" ] || { echo "bin/ installed: $(ls "$racine/bin")"; echec=1; }
 [ "$echec" -eq 0 ] || exit 1
 

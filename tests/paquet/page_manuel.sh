@@ -4,19 +4,24 @@
 
 # One gzipped manual page: man renders it without a warning, as lintian runs it; lexgrog reads its
 # whatis entry; its rendered text holds every expected string (a NAME line, section headings,
-# words). With --aide PROGRAM, the page must also name every request ("op") of PROGRAM --help.
-#   page_manuel.sh PAGE.gz [--aide PROGRAM] EXPECTED...
+# words). With --aide PROGRAM, the page must also name every request ("op") and every field of
+# PROGRAM --help; with --avant HEADING as well, it must name them before that heading (a page that
+# quotes the help in full further on must still explain each of them itself).
+#   page_manuel.sh PAGE.gz [--aide PROGRAM [--avant HEADING]] EXPECTED...
 set -euo pipefail
 page="$1"; shift
-attendus=()
+noms=() avant=""
 if [ "${1:-}" = --aide ]; then
   aide=$(ASAN_OPTIONS=detect_leaks=0 "$2" --help)
   shift 2
-  mapfile -t ops < <(grep -o '"op":"[A-Za-z]*"' <<<"$aide" | sort -u)
+  mapfile -t ops < <(grep -o '"op":"[A-Za-z]*"' <<<"$aide" | sed 's/^"op":"//; s/"$//' | sort -u)
   [ "${#ops[@]}" -gt 0 ] || { echo "no request in the --help text"; exit 1; }
-  attendus+=("${ops[@]}")
+  mapfile -t champs < <(grep -o '"[A-Za-z_]*":' <<<"$aide" | tr -d '":' | sort -u)
+  [ "${#champs[@]}" -gt 0 ] || { echo "no field in the --help text"; exit 1; }
+  noms=("${ops[@]}" "${champs[@]}")
+  if [ "${1:-}" = --avant ]; then avant="$2"; shift 2; fi
 fi
-attendus+=("$@")
+attendus=("$@")
 
 [ -s "$page" ] || { echo "no page: $page"; exit 1; }
 bash "$(dirname "$0")/gzip_debian.sh" "$page"
@@ -31,4 +36,16 @@ manque=0
 for attendu in "${attendus[@]}"; do
   grep -qF -- "$attendu" <<<"$texte" || { echo "not in $page: $attendu"; manque=1; }
 done
+if [ "${#noms[@]}" -gt 0 ]; then
+  partie="$texte"
+  if [ -n "$avant" ]; then
+    grep -qx -- "$avant" <<<"$texte" || { echo "no heading $avant in $page"; exit 1; }
+    partie=$(sed "/^$avant\$/,\$d" <<<"$texte")
+  fi
+  # Whole words: "coups" must not pass for being inside "coups_permis".
+  for nom in "${noms[@]}"; do
+    grep -qw -- "$nom" <<<"$partie" ||
+      { echo "not in $page${avant:+ before $avant}: $nom (from --help)"; manque=1; }
+  done
+fi
 exit "$manque"
