@@ -19,19 +19,4 @@ Conseil conseiller(const T_Fosses& fosses, bool camp, const T_TableauJeu& jeu, i
     return c;
 }
 
-std::string texteConseil(const Conseil& c, int profondeur) {
-    std::string issue;
-    if (c.valeur == kGain) {
-        issue = "manche gagnée";
-    } else if (c.valeur == kPerte) {
-        issue = "manche perdue";
-    } else {
-        const std::int32_t n = c.valeur;
-        issue = "avance attendue : " + std::string(n > 0 ? "+" : "") + std::to_string(n) +
-                (n >= 2 || n <= -2 ? " graines" : " graine");
-    }
-    return "Conseil : trou " + std::to_string(c.colonne) + " (" + issue + ", profondeur " +
-           std::to_string(profondeur) + ")";
-}
-
 } // namespace nolvara

@@ -7,7 +7,6 @@
 #include "game/plateau.h"
 
 #include <cstdint>
-#include <string>
 
 namespace nolvara {
 
@@ -21,8 +20,5 @@ struct Conseil {
 // difficulty of 100 %, with its exact value. Among equally good columns, the lowest, so that a
 // position always gets the same advice. Touches no game global.
 Conseil conseiller(const T_Fosses& fosses, bool camp, const T_TableauJeu& jeu, int profondeur);
-
-// "Conseil : trou 3 (avance attendue : +4 graines, profondeur 6)".
-std::string texteConseil(const Conseil& c, int profondeur);
 
 } // namespace nolvara

@@ -9,8 +9,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,7 +64,7 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     disposition_.police(Label1, policeSegoe, 21);
     disposition_.placerAuTexte(Label1, {256, 24});
 
-    Label3 = new QLabel(QStringLiteral("Profondeur"), this);
+    Label3 = new QLabel(this);
     disposition_.placerAuTexte(Label3, {256, 88});
 
     SpinEdit1 = new ChampProfondeur(this);
@@ -72,7 +74,7 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     SpinEdit1->setValue(4);
     SpinEdit1->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
 
-    Label4 = new QLabel(QStringLiteral("Difficulté :"), this);
+    Label4 = new QLabel(this);
     disposition_.placerAuTexte(Label4, {40, 179});
     Label2 = new QLabel(QStringLiteral("100%"), this);
     disposition_.placerAuTexte(Label2, {112, 179});
@@ -85,30 +87,38 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     TrackBar1->setTickInterval(10);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
 
-    RadioGroup1 = new QGroupBox(QStringLiteral("NbJoueurs"), this);
+    RadioGroup1 = new QGroupBox(this);
     disposition_.placer(RadioGroup1, {216, 264, 185, 105});
-    RadioGroup1Items[0] = new QRadioButton(QStringLiteral("1 joueur"), RadioGroup1);
-    RadioGroup1Items[1] = new QRadioButton(QStringLiteral("2 joueurs"), RadioGroup1);
+    RadioGroup1Items[0] = new QRadioButton(RadioGroup1);
+    RadioGroup1Items[1] = new QRadioButton(RadioGroup1);
     for (int i = 0; i < 2; ++i) disposition_.placerAuTexte(RadioGroup1Items[i], {16, 30 + 32 * i});
     RadioGroup1Items[1]->setChecked(true);
 
-    CheckBox1 = new QCheckBox(QStringLiteral("Commencer"), this);
+    CheckBox1 = new QCheckBox(this);
     disposition_.placer(CheckBox1, {240, 392, 97, 17});
     CheckBox1->setChecked(true);
 
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(this);
     disposition_.placer(Button1, {504, 376, 97, 33});
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
 
     // In the free space left of the group, after the other controls in the focus order.
-    labelVitesse = new QLabel(QStringLiteral("Vitesse de l'animation :"), this);
+    labelVitesse = new QLabel(this);
     disposition_.placerAuTexte(labelVitesse, {40, 272});
     choixVitesse = new QComboBox(this);
-    for (const Vitesse v : kVitesses) choixVitesse->addItem(nomVitesse(v));
+    for (std::size_t i = 0; i < std::size(kVitesses); ++i) choixVitesse->addItem(QString());
     choixVitesse->setCurrentIndex(0);
     disposition_.placer(choixVitesse, {40, 294, 153, 25});
+    labelLangue = new QLabel(this);
+    disposition_.placerAuTexte(labelLangue, {40, 330});
+    choixLangue = new QComboBox(this);
+    choixLangue->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    choixLangue->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    disposition_.placer(choixLangue, {40, 350, 153, 25});
+    connect(choixLangue, &QComboBox::activated, this,
+            [this](int i) { choisirLangue(choixLangue->itemData(i).toString()); });
 
     setTabOrder(RadioGroup1Items[0], RadioGroup1Items[1]);
     setTabOrder(RadioGroup1Items[1], Button1);
@@ -116,7 +126,10 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     setTabOrder(CheckBox1, TrackBar1);
     setTabOrder(TrackBar1, SpinEdit1);
     setTabOrder(SpinEdit1, choixVitesse);
+    setTabOrder(choixVitesse, choixLangue);
 
+    choisirLangue(QStringLiteral("fr"));
+    retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(638, 452);
 
@@ -124,6 +137,49 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     Form2->setOrdinateur([this](const Partie& p) { return jouerCPU(p, generateur_); });
     // After each match the computer's choices start from a fresh seed.
     connect(Form2, &TForm2::fermee, this, [this] { generateur_ = generateurDeLHorloge(); });
+}
+
+void TForm1::retraduire() {
+    Label3->setText(tr("Profondeur"));
+    Label4->setText(tr("Difficulté :"));
+    RadioGroup1->setTitle(tr("NbJoueurs"));
+    RadioGroup1Items[0]->setText(tr("1 joueur"));
+    RadioGroup1Items[1]->setText(tr("2 joueurs"));
+    CheckBox1->setText(tr("Commencer"));
+    Button1->setText(tr("OK"));
+    labelVitesse->setText(tr("Vitesse de l'animation :"));
+    for (std::size_t i = 0; i < std::size(kVitesses); ++i)
+        choixVitesse->setItemText(static_cast<int>(i), nomVitesse(kVitesses[i]));
+    labelLangue->setText(tr("Langue :"));
+    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+                       static_cast<QWidget*>(RadioGroup1Items[0]),
+                       static_cast<QWidget*>(RadioGroup1Items[1]),
+                       static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
+        disposition_.ajusterAuTexte(w);
+}
+
+void TForm1::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retraduire();
+    QWidget::changeEvent(e);
+}
+
+QString TForm1::langue() const {
+    return choixLangue->currentData().toString();
+}
+
+void TForm1::choisirLangue(const QString& code) {
+    const int i = choixLangue->findData(code);
+    if (i < 0) return;
+    choixLangue->setCurrentIndex(i);
+    QCoreApplication::removeTranslator(&traductionJeu_);
+    QCoreApplication::removeTranslator(&traductionQt_);
+    // The game's texts (for French, its plurals), and Qt's own: a spin box's menu, a box's
+    // buttons.
+    if (traductionJeu_.load(QStringLiteral(":/traductions/nolvara_") + code))
+        QCoreApplication::installTranslator(&traductionJeu_);
+    if (traductionQt_.load(QStringLiteral("qtbase_") + code,
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traductionQt_);
 }
 
 int TForm1::RadioGroup1ItemIndex() const {

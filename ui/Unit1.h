@@ -7,6 +7,7 @@
 #include "game/partie.h"
 #include "ui/echelle.h"
 
+#include <QTranslator>
 #include <QWidget>
 
 #include <random>
@@ -43,6 +44,9 @@ public:
     // Beyond them: how fast the board window shows the moves.
     QLabel* labelVitesse;
     QComboBox* choixVitesse; // "Lente", "Normale", "Rapide", "Instantanée"
+    // The language of every text, for the run: French, the game's own, whatever the system's.
+    QLabel* labelLangue;
+    QComboBox* choixLangue; // "Français", "English", each in its own language
 
     // The board window, created hidden with this one; the same serves every match.
     TForm2* Form2;
@@ -50,6 +54,11 @@ public:
     // The settings as the controls last wrote them, which the next match is played under.
     const Partie& reglages() const { return reglages_; }
     std::mt19937& generateur() { return generateur_; }
+
+    // The code of the language chosen ("fr", "en"), and the choice of another: both windows
+    // take it at once.
+    QString langue() const;
+    void choisirLangue(const QString& code);
 
     // Index of the selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;
@@ -62,8 +71,10 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    void retraduire();
     void afficherDifficulte();
     int lireProfondeur() const;
 
@@ -71,6 +82,7 @@ private:
     AjustementEcran ajustement_;
     Partie reglages_;
     std::mt19937 generateur_;
+    QTranslator traductionJeu_, traductionQt_;
 };
 
 } // namespace nolvara

@@ -6,6 +6,7 @@
 #include "game/manche.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
+#include "ui/textes.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -26,8 +27,8 @@ namespace nolvara {
 
 namespace {
 
-QPushButton* bouton(QWidget* parent, const QString& texte) {
-    auto* b = new QPushButton(texte, parent);
+QPushButton* bouton(QWidget* parent) {
+    auto* b = new QPushButton(parent);
     // Return plays the ringed pit unless a button holds the focus; a click leaves the focus where
     // it was, so that the keys go on reaching the board.
     b->setAutoDefault(false);
@@ -38,11 +39,12 @@ QPushButton* bouton(QWidget* parent, const QString& texte) {
 
 } // namespace
 
-QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme) {
-    const QString ici = QDir(dossierCourant).absoluteFilePath(QStringLiteral("regles.pdf"));
+QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme,
+                     const QString& nom) {
+    const QString ici = QDir(dossierCourant).absoluteFilePath(nom);
     if (QFileInfo::exists(ici)) return ici;
     const QString installe =
-        QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/nolvara/regles.pdf"));
+        QDir::cleanPath(dossierProgramme + QStringLiteral("/../share/nolvara/") + nom);
     if (QFileInfo::exists(installe)) return installe;
     return ici;
 }
@@ -73,7 +75,7 @@ TForm2::TForm2(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     disposition_.police(this, policeSegoe, 12);
 
-    Button1 = bouton(this, QStringLiteral("Aide"));
+    Button1 = bouton(this);
     disposition_.placer(Button1, {40, 680, 153, 49});
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
@@ -90,9 +92,9 @@ TForm2::TForm2(QWidget* parent)
 
     // Beyond them, in the free strip right of "Aide" and after it in the focus order; the board
     // itself comes last.
-    boutonAnnuler = bouton(this, QStringLiteral("Annuler"));
-    boutonRetablir = bouton(this, QStringLiteral("Rétablir"));
-    boutonConseil = bouton(this, QStringLiteral("Conseil"));
+    boutonAnnuler = bouton(this);
+    boutonRetablir = bouton(this);
+    boutonConseil = bouton(this);
     disposition_.placer(boutonAnnuler, {213, 680, 120, 49});
     disposition_.placer(boutonRetablir, {345, 680, 120, 49});
     disposition_.placer(boutonConseil, {477, 680, 120, 49});
@@ -108,6 +110,7 @@ TForm2::TForm2(QWidget* parent)
     setTabOrder(boutonRetablir, boutonConseil);
     setTabOrder(boutonConseil, PaintBox1);
 
+    retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
     ajustement_.surChangement = [this](double f) { PaintBox1->setFacteur(f); };
@@ -124,6 +127,26 @@ TForm2::TForm2(QWidget* parent)
 
 TForm2::~TForm2() {
     reflexion_.waitForFinished();
+}
+
+void TForm2::retraduire() {
+    Button1->setText(tr("Aide"));
+    boutonAnnuler->setText(tr("Annuler"));
+    boutonRetablir->setText(tr("Rétablir"));
+    boutonConseil->setText(tr("Conseil"));
+    if (statut_) {
+        Label1->setText(texteStatut(*statut_));
+        ajusterLabel1();
+    }
+    ligneConseil->setText(conseilAffiche_ ? texteConseil(*conseilAffiche_, profondeurConseil_)
+                                          : QString());
+    if (boite_ && messageAffiche_) boite_->setText(texteMessage(*messageAffiche_));
+    PaintBox1->update();
+}
+
+void TForm2::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retraduire();
+    QDialog::changeEvent(e);
 }
 
 void TForm2::creerRaccourcis() {
@@ -296,7 +319,8 @@ void TForm2::tourOrdinateur() {
 
 void TForm2::afficherMessage(const Message& m) {
     changerEtat(Etat::Message);
-    const QString s = QString::fromStdString(texte(m));
+    messageAffiche_ = m;
+    const QString s = texteMessage(m);
     boite_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Nolvara"), s,
                              QMessageBox::Ok, this);
     boite_->setAttribute(Qt::WA_DeleteOnClose);
@@ -311,7 +335,8 @@ void TForm2::afficherMessage(const Message& m) {
 }
 
 void TForm2::afficherStatut(const Partie& p) {
-    const QString s = QString::fromStdString(texteManche(p));
+    statut_ = p;
+    const QString s = texteStatut(p);
     if (Label1->text() == s) return;
     Label1->setText(s);
     ajusterLabel1();
@@ -383,12 +408,14 @@ void TForm2::conseiller() {
     if (c.colonne == 0) return;
     conseil_ = {static_cast<std::int8_t>(ligneDe(partie_.joueur)),
                 static_cast<std::int8_t>(c.colonne)};
-    ligneConseil->setText(QString::fromStdString(texteConseil(c, profondeurConseil_)));
+    conseilAffiche_ = c;
+    ligneConseil->setText(texteConseil(c, profondeurConseil_));
     PaintBox1->update();
 }
 
 void TForm2::effacerConseil() {
     conseil_ = {};
+    conseilAffiche_.reset();
     ligneConseil->clear();
 }
 
@@ -422,7 +449,7 @@ void TForm2::FormActivate() {
 
 void TForm2::Button1Click() {
     const QUrl url = QUrl::fromLocalFile(
-        cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath()));
+        cheminRegles(QDir::currentPath(), QCoreApplication::applicationDirPath(), nomDesRegles()));
     if (ouvrirDocument)
         ouvrirDocument(url);
     else

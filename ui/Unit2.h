@@ -33,10 +33,11 @@ namespace nolvara {
 
 class TPaintBox;
 
-// The rules document that "Aide" opens: regles.pdf in the current directory, else the copy
-// installed with the program, in ../share/nolvara beside the program's directory; the first
-// when neither is there.
-QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme);
+// The rules document that "Aide" opens, of file name nom (the player's language's): in the
+// current directory, else the copy installed with the program, in ../share/nolvara beside the
+// program's directory; the first when neither is there.
+QString cheminRegles(const QString& dossierCourant, const QString& dossierProgramme,
+                     const QString& nom);
 
 // The pit under the point (X, Y) of PaintBox1: the first, row 1 first, whose centre lies at most
 // 40 pixels away. Gives false, with colonne -1, when there is none.
@@ -152,8 +153,11 @@ protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
+    // Every text in the player's language, again after a change of language.
+    void retraduire();
     void jouerTrou(std::int32_t ligne, std::int32_t colonne);
     void commencer(Tour t);
     void avancer();
@@ -188,6 +192,10 @@ private:
 
     Historique historique_;
     Trou conseil_;
+    // What the status line, the advice line and the message box say, for a change of language.
+    std::optional<Partie> statut_;
+    std::optional<Conseil> conseilAffiche_;
+    std::optional<Message> messageAffiche_;
     int colonneSelection_ = 0; // 0 until a key moves the ring
     Vitesse vitesse_ = Vitesse::Lente;
     int profondeurConseil_ = 4;

@@ -7,6 +7,7 @@
 #include "ui/Unit2.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
+#include "ui/textes.h"
 
 #include <QPainter>
 
@@ -95,8 +96,8 @@ void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool pat
     c.rectangle(220, 51, 1000, 550);
     c.ellipse(0, 50, 500, 550);
     c.ellipse(750, 50, 1250, 550);
-    c.texte(85, 350, QStringLiteral("Joueur2"));
-    c.texte(1065, 350, QStringLiteral("Joueur1"));
+    c.texte(85, 350, texteJoueur(false));
+    c.texte(1065, 350, texteJoueur(true));
     c.couleurFond(kJaune);
     c.ellipse(75, 225, 200, 350);
     c.ellipse(1050, 225, 1175, 350);
@@ -121,13 +122,13 @@ void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool pat
 
     // While a move is shown the waiting text keeps the fill of the last pit drawn.
     if (patientez) {
-        c.texte(500, 50, QStringLiteral("Patientez ..."));
+        c.texte(500, 50, textePatientez());
     } else if (m.joueur) {
         c.couleurFond(kJaune);
-        c.texte(500, 50, QStringLiteral("A J1 de jouer"));
+        c.texte(500, 50, texteTrait(true));
     } else {
         c.couleurFond(kRouge);
-        c.texte(500, 50, QStringLiteral("A J2 de jouer"));
+        c.texte(500, 50, texteTrait(false));
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);

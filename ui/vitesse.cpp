@@ -3,20 +3,31 @@
 
 #include "ui/vitesse.h"
 
+#include <QCoreApplication>
+
 namespace nolvara {
+
+namespace {
+
+// The context of the speeds' names, for Qt Linguist.
+class Vitesses {
+    Q_DECLARE_TR_FUNCTIONS(Vitesses)
+};
+
+} // namespace
 
 QString nomVitesse(Vitesse v) {
     switch (v) {
     case Vitesse::Lente:
-        return QStringLiteral("Lente");
+        return Vitesses::tr("Lente");
     case Vitesse::Normale:
-        return QStringLiteral("Normale");
+        return Vitesses::tr("Normale");
     case Vitesse::Rapide:
-        return QStringLiteral("Rapide");
+        return Vitesses::tr("Rapide");
     case Vitesse::Instantanee:
         break;
     }
-    return QStringLiteral("Instantanée");
+    return Vitesses::tr("Instantanée");
 }
 
 } // namespace nolvara

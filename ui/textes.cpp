@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/textes.h"
+
+#include "cpu/minimax.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+
+namespace nolvara {
+namespace {
+
+// The context of the game's own texts, for Qt Linguist.
+class Jeu {
+    Q_DECLARE_TR_FUNCTIONS(Jeu)
+};
+
+} // namespace
+
+QString texteMessage(const Message& m) {
+    using S = Message::Sorte;
+    switch (m.sorte) {
+    case S::PasUnTrou:
+        return Jeu::tr("Vous n'avez pas cliqué dans un trou !");
+    case S::TrouVide:
+        return Jeu::tr("Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !");
+    case S::PasAVous:
+        return Jeu::tr("Vous ne pouvez pas jouer ici, car cette fosse ne vous appartient pas !");
+    case S::Infini:
+        return Jeu::tr("Le joueur jouant de façon infini a perdu !");
+    case S::MancheJ1:
+        return Jeu::tr("Joueur 1 a gagné la manche : %1 contre : %2").arg(m.sud).arg(m.nord);
+    case S::MancheJ2:
+        return Jeu::tr("Joueur 2 a gagné la manche : %1 contre : %2").arg(m.nord).arg(m.sud);
+    case S::Egalite:
+        return Jeu::tr("Egalité dans la manche :  %1 pour Joueur 1 et Joueur 2 ",
+                  "a drawn round: the seeds each side captured")
+            .arg(m.sud);
+    case S::NordParElimination:
+        return Jeu::tr("Nord a gagné par élimination ! ");
+    case S::SudParElimination:
+        return Jeu::tr("Sud a gagné par élimination ! ");
+    case S::SudParDomination:
+        return Jeu::tr("Sud a gagné par domination ! ");
+    case S::NordParDomination:
+        break;
+    }
+    return Jeu::tr("Nord a gagné par domination ! ");
+}
+
+QString texteStatut(const Partie& p) {
+    return Jeu::tr("Manche n° %1, Score : Nord : %2, Sud : %3", "rounds won by each side")
+        .arg(p.manche)
+        .arg(p.score_nord)
+        .arg(p.score_sud);
+}
+
+QString texteConseil(const Conseil& c, int profondeur) {
+    if (c.valeur == kGain)
+        return Jeu::tr("Conseil : trou %1 (manche gagnée, profondeur %2)").arg(c.colonne).arg(profondeur);
+    if (c.valeur == kPerte)
+        return Jeu::tr("Conseil : trou %1 (manche perdue, profondeur %2)").arg(c.colonne).arg(profondeur);
+    // The sign apart: the plural follows the number of seeds.
+    const QString signe = c.valeur > 0   ? QStringLiteral("+")
+                          : c.valeur < 0 ? QStringLiteral("-")
+                                         : QString();
+    return Jeu::tr("Conseil : trou %1 (avance attendue : %2%n graine(s), profondeur %3)",
+              "%2 is the sign of the lead, %n its size in seeds", std::abs(c.valeur))
+        .arg(c.colonne)
+        .arg(signe)
+        .arg(profondeur);
+}
+
+QString texteJoueur(bool sud) {
+    return sud ? Jeu::tr("Joueur1", "drawn on the board, beside the side's store")
+               : Jeu::tr("Joueur2", "drawn on the board, beside the side's store");
+}
+
+QString texteTrait(bool sud) {
+    return sud ? Jeu::tr("A J1 de jouer", "drawn on the board: whose turn it is")
+               : Jeu::tr("A J2 de jouer", "drawn on the board: whose turn it is");
+}
+
+QString textePatientez() {
+    return Jeu::tr("Patientez ...", "drawn on the board while a move is shown");
+}
+
+QString nomDesRegles() {
+    return Jeu::tr("regles.pdf", "the file name of the rules document in this language");
+}
+
+} // namespace nolvara

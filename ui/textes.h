@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game's words in the player's language: the rules and the computer give data, these turn it
+// into sentences. The French texts are the sources; the other languages come from Qt Linguist
+// files (translations/).
+#pragma once
+
+#include "cpu/conseil.h"
+#include "game/messages.h"
+#include "game/partie.h"
+
+#include <QString>
+
+namespace nolvara {
+
+// A message box's text: "Joueur 1 a gagné la manche : 28 contre : 20".
+QString texteMessage(const Message& m);
+
+// The board window's status line: "Manche n° 3, Score : Nord : 1, Sud : 0".
+QString texteStatut(const Partie& p);
+
+// The advice: "Conseil : trou 3 (avance attendue : +4 graines, profondeur 6)".
+QString texteConseil(const Conseil& c, int profondeur);
+
+// The texts drawn on the board.
+QString texteJoueur(bool sud);       // "Joueur1", "Joueur2"
+QString texteTrait(bool sud);        // "A J1 de jouer", "A J2 de jouer"
+QString textePatientez();            // "Patientez ..."
+
+// The file name of the rules document in the player's language: "regles.pdf".
+QString nomDesRegles();
+
+} // namespace nolvara
