@@ -1,14 +1,13 @@
-<?xml version="1.0" encoding="utf-8"?>
-<!DOCTYPE TS>
+<?xml version='1.0' encoding='utf-8'?>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
     <name>Jeu</name>
     <message>
-        <source>Vous n&apos;avez pas cliqué dans un trou !</source>
+        <source>Vous n'avez pas cliqué dans un trou !</source>
         <translation>You did not click on a pit!</translation>
     </message>
     <message>
-        <source>Vous ne pouvez pas jouer ici, car il n&apos;y a pas de graine dans le trou !</source>
+        <source>Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !</source>
         <translation>You cannot play here: there is no seed in this pit!</translation>
     </message>
     <message>
@@ -61,22 +60,14 @@
         <source>Conseil : trou %1 (manche perdue, profondeur %2)</source>
         <translation>Hint: pit %1 (round lost, depth %2)</translation>
     </message>
-    <message numerus="yes">
-        <source>Conseil : trou %1 (avance attendue : %2%n graine(s), profondeur %3)</source>
-        <comment>%2 is the sign of the lead, %n its size in seeds</comment>
-        <translation>
-            <numerusform>Hint: pit %1 (expected lead: %2%n seed, depth %3)</numerusform>
-            <numerusform>Hint: pit %1 (expected lead: %2%n seeds, depth %3)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Joueur1</source>
-        <comment>drawn on the board, beside the side&apos;s store</comment>
+        <comment>drawn on the board, beside the side's store</comment>
         <translation>Player1</translation>
     </message>
     <message>
         <source>Joueur2</source>
-        <comment>drawn on the board, beside the side&apos;s store</comment>
+        <comment>drawn on the board, beside the side's store</comment>
         <translation>Player2</translation>
     </message>
     <message>
@@ -98,6 +89,14 @@
         <source>regles.pdf</source>
         <comment>the file name of the rules document in this language</comment>
         <translation>rules.pdf</translation>
+    </message>
+    <message numerus="yes">
+        <source>Conseil : trou %1 (avance attendue : %2 graine(s), profondeur %3)</source>
+        <comment>%2 is the lead in seeds, with its sign; the plural follows its size</comment>
+        <translation>
+            <numerusform>Hint: pit %1 (expected lead: %2 seed, depth %3)</numerusform>
+            <numerusform>Hint: pit %1 (expected lead: %2 seeds, depth %3)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -150,7 +149,7 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Vitesse de l&apos;animation :</source>
+        <source>Vitesse de l'animation :</source>
         <translation>Animation speed:</translation>
     </message>
     <message>

@@ -36,7 +36,7 @@ QString texteMessage(const Message& m) {
         return Jeu::tr("Joueur 2 a gagné la manche : %1 contre : %2").arg(m.nord).arg(m.sud);
     case S::Egalite:
         return Jeu::tr("Egalité dans la manche :  %1 pour Joueur 1 et Joueur 2 ",
-                  "a drawn round: the seeds each side captured")
+                       "a drawn round: the seeds each side captured")
             .arg(m.sud);
     case S::NordParElimination:
         return Jeu::tr("Nord a gagné par élimination ! ");
@@ -59,17 +59,21 @@ QString texteStatut(const Partie& p) {
 
 QString texteConseil(const Conseil& c, int profondeur) {
     if (c.valeur == kGain)
-        return Jeu::tr("Conseil : trou %1 (manche gagnée, profondeur %2)").arg(c.colonne).arg(profondeur);
+        return Jeu::tr("Conseil : trou %1 (manche gagnée, profondeur %2)")
+            .arg(int{c.colonne})
+            .arg(profondeur);
     if (c.valeur == kPerte)
-        return Jeu::tr("Conseil : trou %1 (manche perdue, profondeur %2)").arg(c.colonne).arg(profondeur);
-    // The sign apart: the plural follows the number of seeds.
-    const QString signe = c.valeur > 0   ? QStringLiteral("+")
-                          : c.valeur < 0 ? QStringLiteral("-")
-                                         : QString();
-    return Jeu::tr("Conseil : trou %1 (avance attendue : %2%n graine(s), profondeur %3)",
-              "%2 is the sign of the lead, %n its size in seeds", std::abs(c.valeur))
-        .arg(c.colonne)
-        .arg(signe)
+        return Jeu::tr("Conseil : trou %1 (manche perdue, profondeur %2)")
+            .arg(int{c.colonne})
+            .arg(profondeur);
+    // The lead with its sign; the plural follows its size.
+    const QString avance =
+        c.valeur > 0 ? QStringLiteral("+%1").arg(c.valeur) : QString::number(c.valeur);
+    return Jeu::tr("Conseil : trou %1 (avance attendue : %2 graine(s), profondeur %3)",
+                   "%2 is the lead in seeds, with its sign; the plural follows its size",
+                   std::abs(c.valeur))
+        .arg(int{c.colonne})
+        .arg(avance)
         .arg(profondeur);
 }
 

@@ -24,9 +24,9 @@ QString texteStatut(const Partie& p);
 QString texteConseil(const Conseil& c, int profondeur);
 
 // The texts drawn on the board.
-QString texteJoueur(bool sud);       // "Joueur1", "Joueur2"
-QString texteTrait(bool sud);        // "A J1 de jouer", "A J2 de jouer"
-QString textePatientez();            // "Patientez ..."
+QString texteJoueur(bool sud); // "Joueur1", "Joueur2"
+QString texteTrait(bool sud);  // "A J1 de jouer", "A J2 de jouer"
+QString textePatientez();      // "Patientez ..."
 
 // The file name of the rules document in the player's language: "regles.pdf".
 QString nomDesRegles();

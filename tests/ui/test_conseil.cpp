@@ -7,6 +7,7 @@
 
 #include "cpu/conseil.h"
 #include "cpu/minimax.h"
+#include "ui/textes.h"
 #include "tests/commun/minimax_litteral.h"
 #include "tests/commun/positions.h"
 
@@ -63,7 +64,7 @@ private slots:
         QFETCH(int, profondeur);
         QFETCH(QString, attendu);
         const Conseil c{static_cast<std::uint8_t>(colonne), valeur};
-        QCOMPARE(QString::fromStdString(texteConseil(c, profondeur)), attendu);
+        QCOMPARE(texteConseil(c, profondeur), attendu);
     }
 
     // On positions from play, for both sides, the column is the lowest of those the search done
@@ -121,7 +122,7 @@ private slots:
             const Trou t{static_cast<std::int8_t>(ligneDe(sud)),
                          static_cast<std::int8_t>(attendu.colonne)};
             QCOMPARE(Form2->trouConseille(), t);
-            QCOMPARE(Form2->ligneConseil->text(), QString::fromStdString(texteConseil(attendu, 5)));
+            QCOMPARE(Form2->ligneConseil->text(), texteConseil(attendu, 5));
             const QImage img = Form2->PaintBox1->grab().toImage();
             for (int l = 1; l <= 2; ++l)
                 for (int c = 1; c <= 6; ++c)

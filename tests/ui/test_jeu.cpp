@@ -421,12 +421,12 @@ private slots:
             return f.open(QIODevice::WriteOnly);
         };
         // Neither here nor installed: the name in the current directory.
-        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("ailleurs/regles.pdf"));
         QVERIFY(creer(r.filePath("share/nolvara/regles.pdf")));
-        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("share/nolvara/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("share/nolvara/regles.pdf"));
         // The copy in the current directory goes first.
         QVERIFY(creer(r.filePath("ailleurs/regles.pdf")));
-        QCOMPARE(cheminRegles(ailleurs, programme), r.filePath("ailleurs/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("ailleurs/regles.pdf"));
     }
 
     void aide() {
