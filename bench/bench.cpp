@@ -6,7 +6,6 @@
 //   nolvara-bench --benchmark_filter=JouerCPU   the choice at depths 1 to 10
 #include "bench/parties.h"
 #include "cpu/choix.h"
-#include "game/globals.h"
 #include "tests/commun/minimax_litteral.h"
 #include "tests/commun/positions.h"
 
@@ -58,6 +57,39 @@ const std::vector<test::Situation>& positionsCPU() {
     return v;
 }
 
+// FNV-1a over each position's side to move, owners, pits and captures.
+std::uint64_t empreinte(const std::vector<test::Situation>& positions) {
+    std::uint64_t h = 0xcbf29ce484222325ull;
+    auto melanger = [&h](std::int64_t x) {
+        h ^= static_cast<std::uint64_t>(x);
+        h *= 0x100000001b3ull;
+    };
+    for (const auto& s : positions) {
+        melanger(s.trait);
+        for (int l = 1; l <= kLignes; ++l)
+            for (int c = 1; c <= kColonnes; ++c) {
+                melanger(s.fosses(l, c));
+                melanger(s.jeu.Tableau(l, c));
+            }
+        melanger(s.jeu.score_nord);
+        melanger(s.jeu.score_sud);
+    }
+    return h;
+}
+
+// The figures of two versions compare only on the same positions: a change to the fixed set is
+// an error, to be made on purpose by writing down its new fingerprint here.
+inline constexpr std::uint64_t kEmpreinteCPU = 0xc52d0ca19f4190b9;
+
+void EnsembleCPU(benchmark::State& state) {
+    std::uint64_t h = 0;
+    for (auto _ : state) h = empreinte(positionsCPU());
+    state.counters["positions"] = static_cast<double>(positionsCPU().size());
+    if (positionsCPU().size() != 48 || h != kEmpreinteCPU)
+        state.SkipWithError("the fixed set of positions changed");
+}
+BENCHMARK(EnsembleCPU)->Iterations(1);
+
 // The same search with no ordering and no table, on the same set: how hard the set is.
 std::int32_t alphabetaSimple(const T_Fosses& f, bool cpu, const T_TableauJeu& jeu, int prof,
                              bool est_max, std::int32_t alpha, std::int32_t beta) {
@@ -67,15 +99,13 @@ std::int32_t alphabetaSimple(const T_Fosses& f, bool cpu, const T_TableauJeu& je
     if (cp.nb_coups == 0) return evaluation(jeu, cpu);
     std::int32_t meilleur = est_max ? kDepartMax : kDepartMin;
     for (int i = 0; i < cp.nb_coups && alpha < beta; ++i) {
-        bool suivant = camp, bon = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu t =
-            jouerMuet(f, camp, jeu, cp.coups[i], ligneDe(camp), suivant, bon, gagne, true);
-        const std::int32_t v =
-            gagne == kEnCours ? alphabetaSimple(f, cpu, t, prof - 1, suivant == cpu, alpha, beta)
-            : gagne == codeDe(cpu) ? kGain
-            : gagne == kEgalite    ? kNul
-                                   : kPerte;
+        const ResultatCoup r = jouer(f, camp, jeu, cp.coups[i], ligneDe(camp), true);
+        const std::int32_t v = r.gagne == kEnCours
+                                   ? alphabetaSimple(f, cpu, r.tableau, prof - 1,
+                                                     *r.joueur_suivant == cpu, alpha, beta)
+                               : r.gagne == codeDe(cpu) ? kGain
+                               : r.gagne == kEgalite    ? kNul
+                                                        : kPerte;
         meilleur = est_max ? std::max(meilleur, v) : std::min(meilleur, v);
         if (est_max)
             alpha = std::max(alpha, v);
@@ -90,12 +120,9 @@ void CoupMuet(benchmark::State& state) {
     std::int64_t coups = 0;
     for (auto _ : state) {
         for (const auto& s : positions)
-            for (int c = 1; c <= 6; ++c) {
-                bool suivant = s.trait, bon = false;
-                std::int32_t gagne = 0;
-                benchmark::DoNotOptimize(jouerMuet(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait),
-                                                   suivant, bon, gagne, true));
-            }
+            for (int c = 1; c <= 6; ++c)
+                benchmark::DoNotOptimize(
+                    jouer(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), true));
         coups += 6 * static_cast<std::int64_t>(positions.size());
     }
     state.SetItemsProcessed(coups);
@@ -126,19 +153,21 @@ void JouerCPU(benchmark::State& state) {
     const int prof = static_cast<int>(state.range(0));
     std::vector<double> meilleurs(positions.size(), 1e300);
     valeursCandidats(fossesInitiales(), true, positionInitiale(), 1); // the table, allocated once
+    std::mt19937 rng;
     double total = 0;
     std::uint64_t noeuds = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i < positions.size(); ++i) {
             const auto& s = positions[i];
-            TableauJeu = s.jeu;
-            TableauFosses = s.fosses;
-            joueurCPU = s.trait;
-            profondeur = prof;
-            difficulte = 100;
+            Partie p;
+            p.TableauJeu = s.jeu;
+            p.TableauFosses = s.fosses;
+            p.joueur = p.joueurCPU = s.trait;
+            p.profondeur = prof;
+            p.difficulte = 100;
             remettreNoeuds();
             const auto t0 = Horloge::now();
-            benchmark::DoNotOptimize(jouerCPU());
+            benchmark::DoNotOptimize(jouerCPU(p, rng));
             const double ms = millisecondes(Horloge::now() - t0);
             noeuds += noeudsVisites();
             total += ms;
@@ -165,13 +194,12 @@ void AlphaBetaSimple(benchmark::State& state) {
             const auto t0 = Horloge::now();
             const TCoups cp = coupsPossibles(s.jeu, s.fosses, s.trait);
             for (int i = 0; i < cp.nb_coups; ++i) {
-                bool suivant = s.trait, bon = false;
-                std::int32_t gagne = 0;
-                const T_TableauJeu t = jouerMuet(s.fosses, s.trait, s.jeu, cp.coups[i],
-                                                 ligneDe(s.trait), suivant, bon, gagne, true);
-                if (gagne == kEnCours)
-                    benchmark::DoNotOptimize(alphabetaSimple(
-                        s.fosses, s.trait, t, prof, suivant == s.trait, kDepartMax, kDepartMin));
+                const ResultatCoup r =
+                    jouer(s.fosses, s.trait, s.jeu, cp.coups[i], ligneDe(s.trait), true);
+                if (r.gagne == kEnCours)
+                    benchmark::DoNotOptimize(alphabetaSimple(s.fosses, s.trait, r.tableau, prof,
+                                                             *r.joueur_suivant == s.trait,
+                                                             kDepartMax, kDepartMin));
             }
             temps.push_back(millisecondes(Horloge::now() - t0));
         }
@@ -191,12 +219,8 @@ void LitteralContreMoteur(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < 6; ++i) {
             const auto& s = positions[i];
-            TableauJeu = s.jeu;
-            TableauFosses = s.fosses;
-            joueurCPU = s.trait;
-            profondeur = prof;
             auto t0 = Horloge::now();
-            const ValeursCandidats a = test::valeursLitterales();
+            const ValeursCandidats a = test::valeursLitterales(s.fosses, s.trait, s.jeu, prof);
             litteral += millisecondes(Horloge::now() - t0);
             t0 = Horloge::now();
             const ValeursCandidats b = valeursCandidats(s.fosses, s.trait, s.jeu, prof);

@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Positions from play between two computers at a modest depth, over whole matches: each round
-// under the ownership the previous round handed out, opened by the side that earned more pits.
+// Positions from play between two computers at a modest depth, over whole matches played by the
+// turn engine: each round under the ownership the previous round handed out, opened by the side
+// that earned more pits.
 #pragma once
 
 #include "cpu/choix.h"
+#include "game/tour.h"
 #include "tests/commun/positions.h"
 
 #include <algorithm>
@@ -13,37 +15,38 @@
 
 namespace nolvara::bench {
 
-// Positions taken at the given plies of every round, until n are gathered.
+inline constexpr int kManchesMax = 30; // a match still running after this many rounds is left
+
+// Positions taken at the given plies of every round, until n are gathered: the computer is
+// asked for each move, notes the position it is asked about, and declines once there are
+// enough or the match has run its rounds, ending the turn.
 inline std::vector<test::Situation> positionsDeParties(std::uint32_t graine, std::size_t n,
                                                        const std::vector<int>& plis) {
     std::mt19937 rng(graine);
     std::vector<test::Situation> r;
+    Partie reglages;
+    reglages.nbJoueurs = 0;
+    reglages.joueur = reglages.joueurQuiCommence = true;
+    reglages.profondeur = 3;
+    reglages.difficulte = 70;
     while (r.size() < n) {
-        T_Fosses fosses = fossesInitiales();
-        bool ouvre = true;
-        for (int manche = 0; manche < 30 && r.size() < n; ++manche) {
-            test::Situation s{positionInitiale(), fosses, ouvre};
-            for (int pli = 0; r.size() < n; ++pli) {
-                for (int p : plis) {
-                    const bool nouvelle = std::none_of(r.begin(), r.end(), [&](const auto& d) {
-                        return d.jeu == s.jeu && d.fosses == s.fosses && d.trait == s.trait;
-                    });
-                    if (p == pli && nouvelle) r.push_back(s);
-                }
-                const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, 3);
-                const int c = choisirCoup(v, 70, rng);
-                bool suivant = s.trait, bon = false;
-                std::int32_t gagne = 0;
-                s.jeu = jouerMuet(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), suivant, bon,
-                                  gagne, true);
-                if (gagne != kEnCours) break;
-                s.trait = suivant;
+        std::int32_t manche = 0;
+        int pli = 0; // moves played in the round so far
+        const Choix choisir = [&](const Partie& p) -> std::uint8_t {
+            if (p.manche > kManchesMax || r.size() >= n) return 0;
+            if (p.manche != manche) {
+                manche = p.manche;
+                pli = 0;
             }
-            const int sud = s.jeu.score_sud / 4, nord = s.jeu.score_nord / 4;
-            if (sud == 0 || nord == 0 || sud >= 10 || nord >= 10) break; // the match is over
-            fosses = test::fossesPour(sud, nord);
-            if (sud != nord) ouvre = sud > nord;
-        }
+            const test::Situation s{p.TableauJeu, p.TableauFosses, p.joueur};
+            const bool nouvelle = std::none_of(r.begin(), r.end(), [&](const auto& d) {
+                return d.jeu == s.jeu && d.fosses == s.fosses && d.trait == s.trait;
+            });
+            if (nouvelle && std::find(plis.begin(), plis.end(), pli) != plis.end()) r.push_back(s);
+            ++pli;
+            return r.size() < n ? jouerCPU(p, rng) : 0;
+        };
+        jouerTour(ouvrirPartie(reglages, false).partie, std::nullopt, choisir, false);
     }
     return r;
 }

@@ -1,16 +1,36 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Positions reached by real play, for tests and benchmarks: a round opened under some
-// ownership, then random legal moves.
+// Positions for tests and benchmarks: written out by hand, or reached by real play (a round
+// opened under some ownership, then random legal moves).
 #pragma once
 
-#include "game/jouer.h"
+#include "game/coup.h"
 
+#include <array>
 #include <random>
 #include <vector>
 
 namespace nolvara::test {
+
+using Rang = std::array<int, 6>;
+
+// A position from its two rows as they are drawn, row 1 (Nord's) first, column 1 on the left.
+constexpr T_TableauJeu position(Rang ligne1, Rang ligne2, int nord = 0, int sud = 0) {
+    T_TableauJeu t;
+    for (int c = 1; c <= 6; ++c) {
+        t.Tableau(1, c) = ligne1[c - 1];
+        t.Tableau(2, c) = ligne2[c - 1];
+    }
+    t.score_nord = nord;
+    t.score_sud = sud;
+    return t;
+}
+
+// Seeds on the board and in both stores.
+inline int grainesEnTout(const T_TableauJeu& t) {
+    return nbGrainesPlateau(t) + t.score_nord + t.score_sud;
+}
 
 struct Situation {
     T_TableauJeu jeu;
@@ -39,13 +59,10 @@ inline Situation situationAleatoire(std::mt19937& rng, int coups, bool pleine = 
         const TCoups cp = coupsPossibles(s.jeu, s.fosses, s.trait);
         if (cp.nb_coups == 0) break;
         const int c = cp.coups[std::uniform_int_distribution<int>(0, cp.nb_coups - 1)(rng)];
-        bool suivant = s.trait, bon = false;
-        std::int32_t gagne = 0;
-        const T_TableauJeu apres =
-            jouerMuet(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), suivant, bon, gagne, true);
-        if (gagne != kEnCours) break;
-        s.jeu = apres;
-        s.trait = suivant;
+        const ResultatCoup r = jouer(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), true);
+        if (r.gagne != kEnCours) break;
+        s.jeu = r.tableau;
+        s.trait = r.joueur_suivant.value(); // a round that goes on names its next side
     }
     return s;
 }

@@ -3,7 +3,6 @@
 
 // The move routine and the search allocate nothing once the search's table exists.
 #include "cpu/choix.h"
-#include "game/globals.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
@@ -42,21 +41,26 @@ TEST(Allocation, AucuneDansLesCoupsNiLaRecherche) {
     for (int i = 0; i < 40; ++i) positions.push_back(test::situationAleatoire(rng, i, i % 2));
     valeursCandidats(fossesInitiales(), true, positionInitiale(), 1); // the table, once
 
+    std::mt19937 tirages(8);
+    long somme = 0; // what the calls give, used so that none is left out
     const long avant = allocations;
     for (const auto& s : positions) {
-        for (int c = 1; c <= 6; ++c) {
-            bool suivant = false, bon = false;
-            std::int32_t gagne = 0;
-            jouerMuet(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), suivant, bon, gagne, true);
-        }
-        for (bool toutes : {true, false}) valeursCandidats(s.fosses, s.trait, s.jeu, 5, toutes);
-        TableauJeu = s.jeu;
-        TableauFosses = s.fosses;
-        joueurCPU = s.trait;
-        profondeur = 4;
-        jouerCPU();
+        for (int c = 1; c <= 6; ++c)
+            for (bool recherche : {false, true})
+                somme += jouer(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), recherche).gagne;
+        for (bool toutes : {true, false})
+            somme += valeursCandidats(s.fosses, s.trait, s.jeu, 5, toutes).valeurs[0];
+        somme += valeurMinMax(s.fosses, !s.trait, s.jeu, 4, false, kEnCours);
+        Partie p;
+        p.TableauJeu = s.jeu;
+        p.TableauFosses = s.fosses;
+        p.joueur = s.trait;
+        p.profondeur = 4;
+        somme += jouerCPU(p, tirages);
     }
-    EXPECT_EQ(allocations - avant, 0);
+    const long apres = allocations;
+    EXPECT_EQ(apres - avant, 0);
+    EXPECT_NE(somme, 0);
 }
 
 } // namespace

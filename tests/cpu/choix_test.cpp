@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cpu/choix.h"
-#include "game/globals.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 
@@ -96,45 +95,55 @@ TEST(ChoisirCoup, DeuxTiragesParAppel) {
     }
 }
 
-class JouerCPU : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::remettreGlobales();
-        TableauFosses = fossesInitiales();
-    }
-};
-
-TEST_F(JouerCPU, PrendLeCoupGagnantSansToucherAuPlateau) {
+TEST(JouerCPU, PrendLeCoupGagnant) {
     // Nord to play: (1,3) takes (1,2) and leaves 8 seeds, which ends the round with Nord ahead.
-    T_TableauJeu t;
-    t.Tableau(1, 3) = 1;
-    t.Tableau(1, 2) = 3;
-    t.Tableau(1, 5) = 1;
-    t.Tableau(2, 6) = 7;
-    t.score_nord = 24;
-    t.score_sud = 12;
-    TableauJeu = t;
-    joueurCPU = false;
-    profondeur = 2;
-    difficulte = 100;
-    const ValeursCandidats v = valeursCandidats(TableauFosses, false, t, 2);
+    Partie p;
+    p.TableauJeu = test::position({0, 3, 1, 0, 1, 0}, {0, 0, 0, 0, 0, 7}, 24, 12);
+    p.joueur = false;
+    p.profondeur = 2;
+    p.difficulte = 100;
+    const ValeursCandidats v = valeursCandidats(p.TableauFosses, false, p.TableauJeu, 2);
     ASSERT_EQ(v.coups.nb_coups, 3);
     EXPECT_EQ(v.valeurs[1], kGain) << "(1,3) captures (1,2) and leaves 8 seeds: Nord wins";
     EXPECT_LT(v.valeurs[0], kGain);
     EXPECT_LT(v.valeurs[2], kGain);
-    semerGenerateur(3);
-    feu = true;
-    EXPECT_EQ(jouerCPU(), 3);
-    EXPECT_FALSE(feu);
-    EXPECT_EQ(TableauJeu, t);
+    for (std::uint32_t graine = 0; graine < 20; ++graine) {
+        std::mt19937 rng(graine);
+        EXPECT_EQ(jouerCPU(p, rng), 3);
+    }
 }
 
-TEST_F(JouerCPU, SansCoupPossibleDonneZero) {
-    TableauJeu = positionInitiale();
-    TableauFosses = T_Fosses{};
-    joueurCPU = true;
-    profondeur = 4;
-    EXPECT_EQ(jouerCPU(), 0);
+// The choice for the side to move (the computer plays both sides when nobody else does), at the
+// match's depth and difficulty: the candidates' values at that depth, then two draws.
+TEST(JouerCPU, ChoisitPourLeCampAuTraitALaProfondeurEtLaDifficulteDuMatch) {
+    std::mt19937 positions(17);
+    for (int n = 0; n < 150; ++n) {
+        const test::Situation s =
+            test::situationAleatoire(positions, static_cast<int>(positions() % 40), n % 4 == 0);
+        Partie p;
+        p.TableauJeu = s.jeu;
+        p.TableauFosses = s.fosses;
+        p.joueur = s.trait;
+        p.joueurCPU = n % 2 == 0; // not read: the side to move is the one that plays
+        p.nbJoueurs = n % 3;
+        p.profondeur = 1 + n % 6;
+        p.difficulte = (n * 37) % 101;
+        const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, p.profondeur);
+        std::mt19937 rng(static_cast<std::uint32_t>(n)), copie(static_cast<std::uint32_t>(n));
+        ASSERT_EQ(jouerCPU(p, rng), choisirCoup(v, p.difficulte, copie)) << n;
+        ASSERT_EQ(rng, copie) << n << ": the same draws";
+    }
+}
+
+TEST(JouerCPU, SansCoupPossibleDonneZeroSansTirer) {
+    Partie p;
+    p.TableauFosses = T_Fosses{};
+    for (bool joueur : {true, false}) {
+        p.joueur = joueur;
+        std::mt19937 rng(4), copie(4);
+        EXPECT_EQ(jouerCPU(p, rng), 0);
+        EXPECT_EQ(rng, copie);
+    }
 }
 
 } // namespace

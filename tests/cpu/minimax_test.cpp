@@ -3,27 +3,18 @@
 
 #include "cpu/choix.h"
 #include "cpu/minimax.h"
-#include "game/globals.h"
-#include "tests/commun/fenetre_enregistreuse.h"
 #include "tests/commun/minimax_litteral.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace nolvara {
 namespace {
-
-class Minimax : public ::testing::Test {
-protected:
-    void SetUp() override {
-        test::remettreGlobales();
-        TableauFosses = fossesInitiales();
-    }
-};
 
 T_TableauJeu captures(int nord, int sud) {
     T_TableauJeu t = positionInitiale();
@@ -32,7 +23,7 @@ T_TableauJeu captures(int nord, int sud) {
     return t;
 }
 
-TEST_F(Minimax, LaFinDeMancheAvantLaProfondeur) {
+TEST(Minimax, LaFinDeMancheAvantLaProfondeur) {
     struct Cas {
         bool cpu;
         std::int32_t partieFinie;
@@ -42,56 +33,82 @@ TEST_F(Minimax, LaFinDeMancheAvantLaProfondeur) {
     for (const Cas& c : cas)
         for (int prof : {0, 1, 3})
             for (bool est_max : {false, true}) {
-                joueurCPU = c.cpu;
-                EXPECT_EQ(ValeurMinMax(captures(4, 40), prof, est_max, c.partieFinie), c.attendu);
+                EXPECT_EQ(valeurMinMax(fossesInitiales(), c.cpu, captures(4, 40), prof, est_max,
+                                       c.partieFinie),
+                          c.attendu);
+                EXPECT_EQ(test::valeurLitterale(fossesInitiales(), c.cpu, captures(4, 40), prof,
+                                                est_max, c.partieFinie),
+                          c.attendu);
             }
 }
 
-TEST_F(Minimax, ProfondeurNulleOuAucunCoupDonneLEcartDesCaptures) {
+TEST(Minimax, ProfondeurNulleOuAucunCoupDonneLEcartDesCaptures) {
     for (bool cpu : {true, false}) {
-        joueurCPU = cpu;
         const std::int32_t ecart = cpu ? 8 : -8;
-        EXPECT_EQ(ValeurMinMax(captures(12, 20), 0, true, 0), ecart);
-        EXPECT_EQ(ValeurMinMax(captures(12, 20), 0, false, 0), ecart);
-        TableauFosses = T_Fosses{}; // nobody can move
-        EXPECT_EQ(ValeurMinMax(captures(12, 20), 4, true, 0), ecart);
-        EXPECT_EQ(ValeurMinMax(captures(12, 20), 4, false, 0), ecart);
-        TableauFosses = fossesInitiales();
+        for (bool est_max : {true, false}) {
+            EXPECT_EQ(valeurMinMax(fossesInitiales(), cpu, captures(12, 20), 0, est_max, 0), ecart);
+            // Nobody can move.
+            EXPECT_EQ(valeurMinMax(T_Fosses{}, cpu, captures(12, 20), 4, est_max, 0), ecart);
+        }
     }
 }
 
-TEST_F(Minimax, LeCampQuiRejoueGardeSonGenreDeNoeudEtUseUnNiveau) {
+TEST(Minimax, LeCampQuiRejoueGardeSonGenreDeNoeudEtUseUnNiveau) {
     // Sud, the computer, plays (2,1) into its own (2,2); Nord's only pit is empty, so Sud plays
     // again: (2,2) into (2,3), which reaches 4. Then nobody can move and Sud has won the round.
-    TableauFosses = T_Fosses{};
-    TableauFosses(2, 1) = TableauFosses(2, 2) = kSud;
-    TableauFosses(1, 6) = kNord;
+    T_Fosses fosses;
+    fosses(2, 1) = fosses(2, 2) = kSud;
+    fosses(1, 6) = kNord;
     T_TableauJeu t;
     t.Tableau(2, 1) = 1;
     t.Tableau(2, 3) = 3;
     for (int c = 1; c <= 5; ++c) t.Tableau(1, c) = 3;
-    joueurCPU = true;
     const std::int32_t attendu[] = {0, 0, kGain, kGain};
     for (int prof = 0; prof <= 3; ++prof) {
-        EXPECT_EQ(ValeurMinMax(t, prof, true, 0), attendu[prof]) << prof;
-        EXPECT_EQ(test::valeurLitterale(t, prof, true, 0), attendu[prof]) << prof;
+        EXPECT_EQ(valeurMinMax(fosses, true, t, prof, true, 0), attendu[prof]) << prof;
+        EXPECT_EQ(test::valeurLitterale(fosses, true, t, prof, true, 0), attendu[prof]) << prof;
     }
 }
 
-TEST_F(Minimax, UneRechercheNeChangeQueFeu) {
-    test::FenetreEnregistreuse f;
-    TableauJeu = captures(4, 8);
-    joueurCPU = true;
-    feu = true;
-    ValeurMinMax(positionInitiale(), 3, false, 0);
-    EXPECT_FALSE(feu);
-    EXPECT_EQ(TableauJeu, captures(4, 8));
-    EXPECT_TRUE(f.vues.empty());
-    EXPECT_TRUE(f.messages.empty());
+// Searches share a table per thread, its entries keyed on the position alone: a value must not
+// depend on the searches made before it, on the same positions under another ownership or for
+// the other side, nor on the thread.
+TEST(Minimax, UneValeurNeDependPasDesRecherchesPrecedentes) {
+    std::mt19937 rng(11);
+    std::vector<test::Situation> situations;
+    for (int n = 0; n < 24; ++n)
+        situations.push_back(test::situationAleatoire(rng, static_cast<int>(rng() % 30), n % 3));
+    const T_Fosses proprietes[] = {fossesInitiales(), test::fossesPour(3, 6),
+                                   test::fossesPour(6, 2)};
+    // Every search of one position follows another on it; depth 4 goes through the table.
+    auto valeurs = [&] {
+        std::vector<std::vector<std::int32_t>> r;
+        for (const test::Situation& s : situations)
+            for (const T_Fosses& f : proprietes)
+                for (bool cpu : {s.trait, !s.trait}) {
+                    const ValeursCandidats v = valeursCandidats(f, cpu, s.jeu, 4);
+                    r.emplace_back(v.valeurs, v.valeurs + v.coups.nb_coups);
+                    r.back().push_back(valeurMinMax(f, cpu, s.jeu, 4, false, kEnCours));
+                }
+        return r;
+    };
+    const auto ici = valeurs();
+    std::size_t k = 0;
+    for (const test::Situation& s : situations)
+        for (const T_Fosses& f : proprietes)
+            for (bool cpu : {s.trait, !s.trait}) {
+                const ValeursCandidats v = test::valeursLitterales(f, cpu, s.jeu, 4);
+                std::vector<std::int32_t> attendu(v.valeurs, v.valeurs + v.coups.nb_coups);
+                attendu.push_back(test::valeurLitterale(f, cpu, s.jeu, 4, false, kEnCours));
+                ASSERT_EQ(ici[k++], attendu) << "search " << k;
+            }
+    std::vector<std::vector<std::int32_t>> ailleurs;
+    std::thread([&] { ailleurs = valeurs(); }).join();
+    EXPECT_EQ(ailleurs, ici);
 }
 
 // The engine's candidate values against the plain minimax, on positions of real play.
-TEST_F(Minimax, EgaleLeMinimaxLitteral) {
+TEST(Minimax, EgaleLeMinimaxLitteral) {
     std::mt19937 rng(7);
     struct Lot {
         int profondeur, positions;
@@ -102,11 +119,8 @@ TEST_F(Minimax, EgaleLeMinimaxLitteral) {
         for (int n = 0; n < lot.positions; ++n) {
             const test::Situation s =
                 test::situationAleatoire(rng, static_cast<int>(rng() % 40), n % 5 == 0);
-            TableauFosses = s.fosses;
-            TableauJeu = s.jeu;
-            joueurCPU = s.trait;
-            profondeur = lot.profondeur;
-            const ValeursCandidats attendu = test::valeursLitterales();
+            const ValeursCandidats attendu =
+                test::valeursLitterales(s.fosses, s.trait, s.jeu, lot.profondeur);
             const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, lot.profondeur);
             ASSERT_EQ(v.coups.nb_coups, attendu.coups.nb_coups);
             for (int i = 0; i < v.coups.nb_coups; ++i) {
@@ -125,9 +139,7 @@ TEST_F(Minimax, EgaleLeMinimaxLitteral) {
 // The same at the depths players choose most, 7 and 8, where the table and the windows prune the
 // most: the openings under full and reduced ownership, and positions of real play. Slow: the
 // literal search visits every node.
-class MinimaxProfond : public Minimax {};
-
-TEST_F(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
+TEST(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
     std::mt19937 rng(79);
     std::vector<test::Situation> situations = {
         {positionInitiale(), fossesInitiales(), true},
@@ -138,11 +150,8 @@ TEST_F(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
     for (std::size_t n = 0; n < situations.size(); ++n) {
         const test::Situation& s = situations[n];
         for (int prof : {7, 8}) {
-            TableauFosses = s.fosses;
-            TableauJeu = s.jeu;
-            joueurCPU = s.trait;
-            profondeur = prof;
-            const ValeursCandidats attendu = test::valeursLitterales();
+            const ValeursCandidats attendu =
+                test::valeursLitterales(s.fosses, s.trait, s.jeu, prof);
             const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, prof);
             ASSERT_EQ(v.coups.nb_coups, attendu.coups.nb_coups);
             ASSERT_GT(v.coups.nb_coups, 1) << "position " << n << ": a choice to make";
@@ -158,7 +167,7 @@ TEST_F(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
 
 // The choice only needs the two best values exactly: the quicker search must give the same two
 // lists, so that the same draws pick the same column.
-TEST_F(Minimax, LeChoixNeDependQueDesDeuxMeilleuresValeurs) {
+TEST(Minimax, LeChoixNeDependQueDesDeuxMeilleuresValeurs) {
     std::mt19937 rng(9);
     for (int n = 0; n < 400; ++n) {
         const test::Situation s =

@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/globals.h"
-#include "game/jouer.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "game/coup.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +15,7 @@ std::vector<int> liste(const TCoups& cp) {
     return std::vector<int>(cp.coups, cp.coups + cp.nb_coups);
 }
 
-class CoupsPossibles : public ::testing::Test {
-protected:
-    void SetUp() override { test::remettreGlobales(); }
-};
-
-TEST_F(CoupsPossibles, SuitLesTrousPossedesEtNonVides) {
+TEST(CoupsPossibles, SuitLesTrousPossedesEtNonVides) {
     struct Cas {
         const char* nom;
         T_Fosses fosses;
@@ -43,32 +36,24 @@ TEST_F(CoupsPossibles, SuitLesTrousPossedesEtNonVides) {
         {"une seule colonne", fossesInitiales(), seulementTrois, true, {3}},
         {"une seule colonne, Nord", fossesInitiales(), seulementTrois, false, {3}},
     };
-    for (const Cas& c : cas) {
-        TableauFosses = c.fosses;
-        for (bool recherche : {false, true}) {
-            feu = true;
-            EXPECT_EQ(liste(coupsPossibles(c.jeu, c.joueur, recherche)), c.attendu) << c.nom;
-            EXPECT_FALSE(feu) << c.nom;
-        }
-    }
+    for (const Cas& c : cas)
+        EXPECT_EQ(liste(coupsPossibles(c.jeu, c.fosses, c.joueur)), c.attendu) << c.nom;
 }
 
-// The list stands for trial moves: a column is listed exactly when a silent jouer accepts it.
-TEST_F(CoupsPossibles, EgaleLesEssaisDeJouer) {
+// The list stands for trial moves: a column is listed exactly when jouer accepts it, with or
+// without the next-side search.
+TEST(CoupsPossibles, EgaleLesEssaisDeJouer) {
     std::mt19937 rng(20261215);
     for (int n = 0; n < 3000; ++n) {
         const test::Situation s = test::situationAleatoire(rng, n % 60, n % 7 == 0);
-        TableauFosses = s.fosses;
-        for (bool joueur_ : {true, false}) {
-            TCoups essais;
-            for (int c = 1; c <= 6; ++c) {
-                bool suivant = false, bon = false;
-                std::int32_t gagne = 0;
-                jouer(joueur_, s.jeu, true, c, ligneDe(joueur_), suivant, bon, gagne, true);
-                if (bon) essais.coups[essais.nb_coups++] = static_cast<std::uint8_t>(c);
+        for (bool joueur_ : {true, false})
+            for (bool recherche : {false, true}) {
+                TCoups essais;
+                for (int c = 1; c <= 6; ++c)
+                    if (jouer(s.fosses, joueur_, s.jeu, c, ligneDe(joueur_), recherche).bon())
+                        essais.coups[essais.nb_coups++] = static_cast<std::uint8_t>(c);
+                EXPECT_EQ(liste(coupsPossibles(s.jeu, s.fosses, joueur_)), liste(essais));
             }
-            EXPECT_EQ(liste(coupsPossibles(s.jeu, joueur_, true)), liste(essais));
-        }
     }
 }
 

@@ -1,146 +1,129 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/globals.h"
-#include "game/jouer.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "game/coup.h"
+#include "game/messages.h"
+#include "tests/commun/pellicule.h"
+#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <climits>
+#include <string>
+#include <vector>
 
 namespace nolvara {
 namespace {
 
-using Rang = std::array<int, 6>;
+using test::position;
 
-T_TableauJeu position(Rang ligne1, Rang ligne2, int nord = 0, int sud = 0) {
-    T_TableauJeu t;
-    for (int c = 1; c <= 6; ++c) {
-        t.Tableau(1, c) = ligne1[c - 1];
-        t.Tableau(2, c) = ligne2[c - 1];
-    }
-    t.score_nord = nord;
-    t.score_sud = sud;
-    return t;
-}
-
-// One move with everything the caller can observe.
-struct Coup {
-    T_TableauJeu resultat;
-    bool joueur_suivant;
-    bool bon;
-    std::int32_t gagne;
-};
+// The move routine stays usable in constant expressions, where the compiler rejects any
+// undefined behaviour on the way: the opening move from (2,1), four relay laps, Nord next.
+static_assert(jouer(fossesInitiales(), true, positionInitiale(), 1, 2, true) ==
+              ResultatCoup{position({6, 6, 1, 0, 6, 6}, {2, 7, 1, 6, 1, 6}), kEnCours, Refus::Aucun,
+                           false, false});
 
 class Jouer : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::remettreGlobales();
-        TableauFosses = fossesInitiales();
+    // Plays the move shown, keeping its pictures in images_, and checks that the silent move
+    // gives the same result.
+    ResultatCoup joue(bool joueur_, const T_TableauJeu& t, int colonne, int ligne,
+                      bool recherche = true) {
+        test::PelliculeEnregistreuse pellicule;
+        const ResultatCoup r = jouer(fosses_, joueur_, t, colonne, ligne, recherche, pellicule);
+        EXPECT_EQ(r, jouer(fosses_, joueur_, t, colonne, ligne, recherche));
+        images_ = std::move(pellicule.images);
+        return r;
     }
 
-    // Plays with sentinels in the out-parameters, to see which ones get written.
-    Coup joue(bool joueur_, const T_TableauJeu& t, int colonne, int ligne, bool silencieux = true,
-              bool recherche = true, bool suivantAvant = false) {
-        Coup c{{}, suivantAvant, !silencieux, 99};
-        feu = true;
-        c.resultat = jouer(joueur_, t, silencieux, colonne, ligne, c.joueur_suivant, c.bon, c.gagne,
-                           recherche);
-        EXPECT_FALSE(feu);
-        return c;
-    }
-
-    test::FenetreEnregistreuse fenetre_;
+    T_Fosses fosses_ = fossesInitiales();
+    std::vector<T_TableauJeu> images_;
 };
 
 TEST_F(Jouer, RefusDansLOrdreAvecLeursTextes) {
-    TableauFosses(2, 1) = kPersonne;
+    fosses_(2, 1) = kPersonne;
     const T_TableauJeu t = position({4, 4, 0, 4, 4, 4}, {4, 4, 4, 4, 4, 4});
+    const char* const pasUnTrou = "Vous n'avez pas cliqué dans un trou !";
+    const char* const trouVide =
+        "Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !";
+    const char* const pasAVous =
+        "Vous ne pouvez pas jouer ici, car cette fosse ne vous appartient pas !";
     struct Cas {
         bool joueur_;
         int colonne, ligne;
+        Refus refus;
         const char* texte;
     } cas[] = {
-        {true, 0, 2, kMsgPasUnTrou},
-        {true, 7, 2, kMsgPasUnTrou},
-        {true, 1, 0, kMsgPasUnTrou},
-        {true, 1, 3, kMsgPasUnTrou},
-        {true, -1, 2, kMsgPasUnTrou},
-        {true, 3, 1, kMsgTrouVide}, // the opponent's empty pit: emptiness is tested first
-        {true, 2, 1, kMsgPasAVous}, // the opponent's pit
-        {true, 1, 2, kMsgPasAVous}, // a pit of the home row owned by nobody
-        {false, 4, 2, kMsgPasAVous},
+        {true, 0, 2, Refus::PasUnTrou, pasUnTrou},
+        {true, 7, 2, Refus::PasUnTrou, pasUnTrou},
+        {true, 1, 0, Refus::PasUnTrou, pasUnTrou},
+        {true, 1, 3, Refus::PasUnTrou, pasUnTrou},
+        {true, -1, 2, Refus::PasUnTrou, pasUnTrou},
+        {true, INT_MIN, INT_MAX, Refus::PasUnTrou, pasUnTrou},
+        {true, 3, 1, Refus::TrouVide, trouVide}, // the opponent's empty pit: emptiness first
+        {true, 2, 1, Refus::PasAVous, pasAVous}, // the opponent's pit
+        {true, 1, 2, Refus::PasAVous, pasAVous}, // a pit of the home row owned by nobody
+        {false, 4, 2, Refus::PasAVous, pasAVous},
     };
     for (const Cas& c : cas) {
-        for (bool silencieux : {false, true}) {
-            test::FenetreEnregistreuse f;
-            TableauJeu = positionInitiale();
-            const Coup r = joue(c.joueur_, t, c.colonne, c.ligne, silencieux, true, true);
-            EXPECT_FALSE(r.bon);
-            EXPECT_EQ(r.gagne, 0);
-            EXPECT_TRUE(r.joueur_suivant) << "joueur_suivant must stay as passed";
-            EXPECT_EQ(r.resultat, t);
-            EXPECT_EQ(TableauJeu, positionInitiale());
-            EXPECT_TRUE(f.vues.empty());
-            if (silencieux)
-                EXPECT_TRUE(f.messages.empty());
-            else
-                EXPECT_EQ(f.messages, std::vector<std::string>{c.texte});
+        for (bool recherche : {false, true}) {
+            const ResultatCoup r = joue(c.joueur_, t, c.colonne, c.ligne, recherche);
+            EXPECT_EQ(r.refus, c.refus) << c.colonne << "," << c.ligne;
+            EXPECT_FALSE(r.bon());
+            EXPECT_EQ(r.gagne, kEnCours);
+            EXPECT_FALSE(r.infini);
+            EXPECT_FALSE(r.joueur_suivant) << "a refused move names nobody";
+            EXPECT_EQ(r.tableau, t) << "the position before";
+            EXPECT_TRUE(images_.empty()) << "no seed is shown";
+            EXPECT_EQ(texte(messageDeRefus(r.refus)), c.texte);
         }
     }
 }
 
 TEST_F(Jouer, DouzeGrainesFontLeTourEtReviennentAuDepart) {
-    const Coup r = joue(true, position({0, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0}), 1, 2);
-    EXPECT_TRUE(r.bon);
-    EXPECT_EQ(r.gagne, 0);
-    EXPECT_EQ(r.resultat, position({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}));
-    EXPECT_FALSE(r.joueur_suivant);
+    const ResultatCoup r = joue(true, position({0, 0, 0, 0, 0, 0}, {12, 0, 0, 0, 0, 0}), 1, 2);
+    EXPECT_TRUE(r.bon());
+    EXPECT_EQ(r.gagne, kEnCours);
+    EXPECT_EQ(r.tableau, position({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(r.joueur_suivant, false);
 }
 
 TEST_F(Jouer, LeTrouDeDepartSeRemplitEtSeCapture) {
     // 48 seeds: every pit, the emptied starting pit included, gets its fourth seed and is taken.
-    const Coup r = joue(false, position({0, 0, 48, 0, 0, 0}, {0, 0, 0, 0, 0, 0}), 3, 1);
-    EXPECT_EQ(r.resultat.score_nord, 48);
-    EXPECT_EQ(r.resultat.score_sud, 8) << "the board is empty: Sud receives the fixed 8";
+    const ResultatCoup r = joue(false, position({0, 0, 48, 0, 0, 0}, {0, 0, 0, 0, 0, 0}), 3, 1);
+    EXPECT_EQ(r.tableau.score_nord, 48);
+    EXPECT_EQ(r.tableau.score_sud, 8) << "the board is empty: Sud receives the fixed 8";
     EXPECT_EQ(r.gagne, kGagneJ2);
-    EXPECT_EQ(nbGrainesPlateau(r.resultat), 0);
+    EXPECT_EQ(nbGrainesPlateau(r.tableau), 0);
+    EXPECT_EQ(images_.size(), 48u);
 }
 
 TEST_F(Jouer, CaptureSurToutTrouAtteignantQuatre) {
     // Sud's seeds reach 4 in Nord's pit (1,6) and in the unowned (1,5), then end on (1,4).
-    TableauFosses(1, 5) = kPersonne;
-    const Coup r = joue(true, position({5, 5, 5, 0, 3, 3}, {0, 0, 0, 0, 0, 3}), 6, 2);
-    EXPECT_EQ(r.resultat, position({5, 5, 5, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 8));
-    EXPECT_EQ(r.gagne, 0);
+    fosses_(1, 5) = kPersonne;
+    const ResultatCoup r = joue(true, position({5, 5, 5, 0, 3, 3}, {0, 0, 0, 0, 0, 3}), 6, 2);
+    EXPECT_EQ(r.tableau, position({5, 5, 5, 1, 0, 0}, {0, 0, 0, 0, 0, 0}, 0, 8));
+    EXPECT_EQ(r.gagne, kEnCours);
 }
 
 TEST_F(Jouer, LaDerniereGraineQuiCaptureArreteLeCoup) {
-    const Coup r = joue(true, position({2, 2, 2, 2, 2, 2}, {0, 2, 1, 3, 0, 0}), 2, 2);
-    EXPECT_EQ(r.resultat, position({2, 2, 2, 2, 2, 2}, {0, 0, 2, 0, 0, 0}, 0, 4));
-    EXPECT_FALSE(r.joueur_suivant);
+    const ResultatCoup r = joue(true, position({2, 2, 2, 2, 2, 2}, {0, 2, 1, 3, 0, 0}), 2, 2);
+    EXPECT_EQ(r.tableau, position({2, 2, 2, 2, 2, 2}, {0, 0, 2, 0, 0, 0}, 0, 4));
+    EXPECT_EQ(r.joueur_suivant, false);
 }
 
 TEST_F(Jouer, RelaisDepuisUnTrouNonVide) {
     // (2,5) sows into (2,6) and (1,6), which held 1: the sowing goes on from (1,6) and ends on
     // the empty (1,4).
-    test::FenetreEnregistreuse f;
-    const T_TableauJeu t = position({5, 5, 5, 0, 0, 1}, {0, 0, 0, 0, 2, 0});
     const T_TableauJeu attendu = position({5, 5, 5, 1, 1, 0}, {0, 0, 0, 0, 0, 1});
-    TableauJeu = t;
-    const Coup r = joue(true, TableauJeu, 5, 2, false);
-    EXPECT_EQ(r.resultat, attendu);
-    EXPECT_EQ(TableauJeu, attendu);
-    // One shown position and one pause per seed, then the final position.
-    EXPECT_EQ(f.pauses, (std::vector<int>{500, 500, 500, 500}));
-    ASSERT_EQ(f.vues.size(), 5u);
-    EXPECT_EQ(f.vues[0].tableau, position({5, 5, 5, 0, 0, 1}, {0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(f.vues[1].tableau, position({5, 5, 5, 0, 0, 2}, {0, 0, 0, 0, 0, 1}));
-    EXPECT_EQ(f.vues[4].tableau, attendu);
-    for (const auto& v : f.vues) EXPECT_TRUE(v.feu);
-    EXPECT_EQ(f.evenements, 5);
-    EXPECT_TRUE(f.messages.empty());
+    const ResultatCoup r = joue(true, position({5, 5, 5, 0, 0, 1}, {0, 0, 0, 0, 2, 0}), 5, 2);
+    EXPECT_EQ(r.tableau, attendu);
+    // One picture per seed, the relay's included, the last one the result.
+    ASSERT_EQ(images_.size(), 4u);
+    EXPECT_EQ(images_[0], position({5, 5, 5, 0, 0, 1}, {0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(images_[1], position({5, 5, 5, 0, 0, 2}, {0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(images_[2], position({5, 5, 5, 0, 1, 0}, {0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(images_[3], attendu);
 }
 
 TEST_F(Jouer, PeuDeGrainesFinissentLaMancheAvecHuitPourSud) {
@@ -165,72 +148,68 @@ TEST_F(Jouer, PeuDeGrainesFinissentLaMancheAvecHuitPourSud) {
          kEgalite},
     };
     for (const Cas& c : cas) {
-        const Coup r = joue(c.joueur_, c.avant, c.colonne, ligneDe(c.joueur_), true, true, true);
-        EXPECT_EQ(nbGrainesPlateau(r.resultat), 0) << c.nom;
-        EXPECT_EQ(r.resultat.score_nord, c.nord) << c.nom;
-        EXPECT_EQ(r.resultat.score_sud, c.sud) << c.nom;
-        EXPECT_EQ(r.gagne, c.gagne) << c.nom;
-        EXPECT_TRUE(r.bon) << c.nom;
-        EXPECT_TRUE(r.joueur_suivant) << c.nom << ": joueur_suivant is not written";
+        for (bool recherche : {false, true}) {
+            const ResultatCoup r =
+                joue(c.joueur_, c.avant, c.colonne, ligneDe(c.joueur_), recherche);
+            EXPECT_TRUE(r.bon()) << c.nom;
+            EXPECT_EQ(nbGrainesPlateau(r.tableau), 0) << c.nom;
+            EXPECT_EQ(r.tableau.score_nord, c.nord) << c.nom;
+            EXPECT_EQ(r.tableau.score_sud, c.sud) << c.nom;
+            EXPECT_EQ(r.gagne, c.gagne) << c.nom;
+            EXPECT_FALSE(r.infini) << c.nom;
+            EXPECT_FALSE(r.joueur_suivant) << c.nom << ": an ended round names nobody";
+            // The last seed shown still has every seed in place: the board is cleared after it.
+            ASSERT_FALSE(images_.empty()) << c.nom;
+            EXPECT_EQ(test::grainesEnTout(images_.back()), test::grainesEnTout(c.avant)) << c.nom;
+            EXPECT_LE(nbGrainesPlateau(images_.back()), kSeuilFin) << c.nom;
+            EXPECT_EQ(images_.back().score_nord, c.nord) << c.nom;
+        }
     }
 }
 
 TEST_F(Jouer, LeCoupSansFinPerdLaManchePourSonAuteur) {
     // Nord's move from (1,6) goes past 100 laps without a capture. The pits after 100, 101 and
     // 102 laps all differ, so this case pins the limit itself: 100 laps play on, the 101st loses.
-    TableauFosses(1, 1) = TableauFosses(1, 2) = kPersonne;
+    fosses_(1, 1) = fosses_(1, 2) = kPersonne;
     const T_TableauJeu t = position({2, 0, 1, 0, 1, 3}, {1, 0, 1, 0, 2, 1}, 28, 8);
     const T_TableauJeu apres = position({0, 1, 0, 1, 2, 0}, {2, 1, 0, 2, 1, 2}, 28, 8);
-    const Coup silencieux = joue(false, t, 6, 1, true, true, false);
-    EXPECT_EQ(silencieux.resultat, apres) << "the pits stay as the 101st lap left them";
-    EXPECT_EQ(silencieux.gagne, kGagneJ1) << "Nord loses although it leads";
-    EXPECT_TRUE(silencieux.bon);
-    EXPECT_FALSE(silencieux.joueur_suivant);
-
-    test::FenetreEnregistreuse f;
-    const Coup montre = joue(false, t, 6, 1, false);
-    EXPECT_EQ(montre.resultat, apres);
-    EXPECT_EQ(f.messages, std::vector<std::string>{kMsgInfini});
-    EXPECT_EQ(f.vues.size(), f.pauses.size() + 1) << "one view per seed, one at the end";
-    EXPECT_GT(f.pauses.size(), 100u);
+    for (bool recherche : {false, true}) {
+        const ResultatCoup r = joue(false, t, 6, 1, recherche);
+        EXPECT_EQ(r.tableau, apres) << "the pits stay as the 101st lap left them";
+        EXPECT_EQ(r.gagne, kGagneJ1) << "Nord loses although it leads";
+        EXPECT_TRUE(r.infini);
+        EXPECT_TRUE(r.bon());
+        EXPECT_FALSE(r.joueur_suivant);
+        EXPECT_GT(images_.size(), 100u);
+        ASSERT_FALSE(images_.empty());
+        EXPECT_EQ(images_.back(), apres);
+    }
 }
 
 TEST_F(Jouer, CampSuivant) {
     // Nord owns only (1,6), empty after Sud's move: Sud plays again.
-    TableauFosses = T_Fosses{};
-    TableauFosses(1, 6) = kNord;
-    TableauFosses(2, 1) = TableauFosses(2, 2) = kSud;
+    fosses_ = T_Fosses{};
+    fosses_(1, 6) = kNord;
+    fosses_(2, 1) = fosses_(2, 2) = kSud;
     const T_TableauJeu t = position({3, 3, 3, 3, 3, 0}, {2, 0, 0, 0, 0, 0});
-    Coup r = joue(true, t, 1, 2, true, true, false);
-    EXPECT_EQ(r.gagne, 0);
-    EXPECT_TRUE(r.joueur_suivant);
+    ResultatCoup r = joue(true, t, 1, 2);
+    EXPECT_EQ(r.gagne, kEnCours);
+    EXPECT_EQ(r.joueur_suivant, true);
+    EXPECT_FALSE(joue(true, t, 1, 2, false).joueur_suivant) << "nobody is named unless asked";
 
     // Sud's only pit empties into the unowned (1,6) and Nord's only pit is empty: nobody can
     // move, the round ends on the captured fields and the seeds left count for nobody.
-    TableauFosses = T_Fosses{};
-    TableauFosses(1, 1) = kNord;
-    TableauFosses(2, 6) = kSud;
+    fosses_ = T_Fosses{};
+    fosses_(1, 1) = kNord;
+    fosses_(2, 6) = kSud;
     const T_TableauJeu bloque = position({0, 3, 3, 3, 3, 0}, {0, 0, 0, 0, 0, 1}, 16, 20);
-    for (bool suivantAvant : {false, true}) {
-        r = joue(true, bloque, 6, 2, true, true, suivantAvant);
-        EXPECT_EQ(r.gagne, kGagneJ1);
-        EXPECT_EQ(r.joueur_suivant, suivantAvant);
-        EXPECT_EQ(nbGrainesPlateau(r.resultat), 13);
-    }
-    r = joue(true, bloque, 6, 2, true, false, true);
-    EXPECT_EQ(r.gagne, 0) << "without the next-side search the round goes on";
-    EXPECT_TRUE(r.joueur_suivant);
-}
-
-TEST_F(Jouer, UnCoupMuetNeToucheNiLaFenetreNiLePlateauAffiche) {
-    test::FenetreEnregistreuse f;
-    TableauJeu = position({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1});
-    const Coup r = joue(true, positionInitiale(), 3, 2);
-    EXPECT_TRUE(r.bon);
-    EXPECT_EQ(TableauJeu, position({1, 1, 1, 1, 1, 1}, {1, 1, 1, 1, 1, 1}));
-    EXPECT_TRUE(f.vues.empty());
-    EXPECT_TRUE(f.pauses.empty());
-    EXPECT_EQ(f.evenements, 0);
+    r = joue(true, bloque, 6, 2);
+    EXPECT_EQ(r.gagne, kGagneJ1);
+    EXPECT_FALSE(r.joueur_suivant);
+    EXPECT_EQ(nbGrainesPlateau(r.tableau), 13);
+    r = joue(true, bloque, 6, 2, false);
+    EXPECT_EQ(r.gagne, kEnCours) << "without the next-side search the round goes on";
+    EXPECT_FALSE(r.joueur_suivant);
 }
 
 } // namespace

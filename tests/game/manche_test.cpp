@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/globals.h"
 #include "game/manche.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "tests/commun/etapes.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +15,15 @@ namespace {
 
 class FinPartie : public ::testing::Test {
 protected:
-    void SetUp() override {
-        test::remettreGlobales();
-        TableauFosses = fossesInitiales();
-        manche = 3;
-        score_nord = 1;
-        score_sud = 1;
-        joueurQuiCommence = true;
+    // The third round of a match at one round each, in which a move has just produced jeu.
+    static Partie enCours(const T_TableauJeu& jeu) {
+        Partie p;
+        p.TableauJeu = jeu;
+        p.manche = 3;
+        p.score_nord = 1;
+        p.score_sud = 1;
+        p.joueurQuiCommence = true;
+        return p;
     }
 
     static T_TableauJeu fin(int sud, int nord) {
@@ -32,18 +33,15 @@ protected:
         t.Tableau(1, 3) = 48 - sud - nord > 0 ? 48 - sud - nord : 0;
         return t;
     }
-
-    test::FenetreEnregistreuse f;
 };
 
 TEST_F(FinPartie, LaMancheContinueSansRienChanger) {
-    TableauJeu = fin(20, 12);
-    EXPECT_FALSE(finPartie(0, TableauJeu));
-    EXPECT_TRUE(f.messages.empty());
-    EXPECT_TRUE(f.labels.empty());
-    EXPECT_EQ(manche, 3);
-    EXPECT_EQ(TableauFosses, fossesInitiales());
-    EXPECT_EQ(TableauJeu, fin(20, 12));
+    for (bool images : {true, false}) {
+        Tour t(enCours(fin(20, 12)), images);
+        EXPECT_FALSE(finPartie(t, kEnCours, fin(20, 12)));
+        EXPECT_TRUE(t.etapes.empty()) << "not even the status line";
+        EXPECT_EQ(t.partie, enCours(fin(20, 12)));
+    }
 }
 
 TEST_F(FinPartie, RapporteRedistribueEtCompte) {
@@ -54,11 +52,11 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
         int fossesSud, fossesNord; // pits owned after, from column 6 down
         int roundsSud, roundsNord;
         bool commence, finie;
-        IssuePartie issue; // how the match stands, as a value
+        IssuePartie issue;
     };
     const Cas cas[] = {
         {"egalite 24 a 24",
-         3,
+         kEgalite,
          24,
          24,
          {"Egalité dans la manche :  24 pour Joueur 1 et Joueur 2 "},
@@ -70,7 +68,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          false,
          IssuePartie::Continue},
         {"Sud 28 a 20, plafond de 6",
-         1,
+         kGagneJ1,
          28,
          20,
          {"Joueur 1 a gagné la manche : 28 contre : 20"},
@@ -82,7 +80,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          false,
          IssuePartie::Continue},
         {"Nord 32 a 16",
-         2,
+         kGagneJ2,
          16,
          32,
          {"Joueur 2 a gagné la manche : 32 contre : 16"},
@@ -94,7 +92,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          false,
          IssuePartie::Continue},
         {"domination de Sud",
-         1,
+         kGagneJ1,
          40,
          8,
          {"Joueur 1 a gagné la manche : 40 contre : 8", "Sud a gagné par domination ! "},
@@ -106,7 +104,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          true,
          IssuePartie::SudParDomination},
         {"elimination avant domination",
-         1,
+         kGagneJ1,
          48,
          0,
          {"Joueur 1 a gagné la manche : 48 contre : 0", "Sud a gagné par élimination ! "},
@@ -118,7 +116,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          true,
          IssuePartie::SudParElimination},
         {"aucun trou des deux cotes",
-         3,
+         kEgalite,
          0,
          0,
          {"Egalité dans la manche :  0 pour Joueur 1 et Joueur 2 ",
@@ -131,7 +129,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          true,
          IssuePartie::NordParElimination},
         {"domination de Nord",
-         2,
+         kGagneJ2,
          4,
          44,
          {"Joueur 2 a gagné la manche : 44 contre : 4", "Nord a gagné par domination ! "},
@@ -145,7 +143,7 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
         // The lap limit can award the round against the seeds: the pits and the count follow
         // the seeds.
         {"issue contraire aux graines",
-         2,
+         kGagneJ2,
          28,
          16,
          {"Joueur 2 a gagné la manche : 16 contre : 28"},
@@ -158,58 +156,73 @@ TEST_F(FinPartie, RapporteRedistribueEtCompte) {
          IssuePartie::Continue},
     };
     for (const Cas& c : cas) {
-        SetUp();
-        test::FenetreEnregistreuse f2;
-        TableauJeu = fin(c.sud, c.nord);
-        const bool finie = finPartie(c.gagne, TableauJeu);
-        EXPECT_EQ(finie, c.finie) << c.nom;
-        EXPECT_EQ(f2.messages, c.messages) << c.nom;
-        EXPECT_EQ(TableauFosses, test::fossesPour(c.fossesSud, c.fossesNord)) << c.nom;
-        EXPECT_EQ(score_sud, c.roundsSud) << c.nom;
-        EXPECT_EQ(score_nord, c.roundsNord) << c.nom;
-        EXPECT_EQ(joueurQuiCommence, c.commence) << c.nom;
-        EXPECT_EQ(manche, 4) << c.nom;
-        EXPECT_EQ(f2.labels, std::vector<std::string>{texteManche()}) << c.nom;
-        EXPECT_EQ(f2.fermetures, c.finie ? 1 : 0) << c.nom;
-        EXPECT_EQ(issuePartie(fin(c.sud, c.nord)), c.issue) << c.nom;
+        const T_TableauJeu jeu = fin(c.sud, c.nord);
+        Tour t(enCours(jeu));
+        const bool fini = finPartie(t, c.gagne, jeu);
+        const Partie& p = t.partie;
+        EXPECT_EQ(fini, c.finie) << c.nom;
+        EXPECT_EQ(test::messages(t.etapes), c.messages) << c.nom;
+        EXPECT_EQ(p.TableauFosses, test::fossesPour(c.fossesSud, c.fossesNord)) << c.nom;
+        EXPECT_EQ(p.score_sud, c.roundsSud) << c.nom;
+        EXPECT_EQ(p.score_nord, c.roundsNord) << c.nom;
+        EXPECT_EQ(p.joueurQuiCommence, c.commence) << c.nom;
+        EXPECT_EQ(p.manche, 4) << c.nom;
+        EXPECT_EQ(p.issue, c.issue) << c.nom;
+        EXPECT_EQ(finie(p), c.finie) << c.nom;
+        EXPECT_EQ(issuePartie(jeu), c.issue) << c.nom;
+        // The round's message, the status line counting it, then the end of the match or the
+        // next round's board.
+        ASSERT_EQ(test::sortes(t.etapes), c.finie ? "MSM" : "MSI") << c.nom;
+        EXPECT_EQ(texteManche(t.etapes[1].partie), texteManche(p)) << c.nom;
         if (c.finie) {
-            EXPECT_EQ(TableauJeu, fin(c.sud, c.nord)) << c.nom << ": the final position stays";
-            EXPECT_TRUE(f2.vues.empty()) << c.nom;
+            EXPECT_EQ(p.TableauJeu, jeu) << c.nom << ": the final position stays";
         } else {
-            EXPECT_EQ(TableauJeu, positionInitiale()) << c.nom << ": a fresh board";
-            ASSERT_EQ(f2.vues.size(), 1u) << c.nom;
-            EXPECT_EQ(f2.vues[0].tableau, positionInitiale()) << c.nom;
-            EXPECT_EQ(f2.evenements, 1) << c.nom;
+            EXPECT_EQ(p.TableauJeu, positionInitiale()) << c.nom << ": a fresh board";
+            EXPECT_EQ(t.etapes[2].partie, p) << c.nom;
         }
+
+        // Without pictures the same match and the messages alone.
+        Tour muet(enCours(jeu), false);
+        EXPECT_EQ(finPartie(muet, c.gagne, jeu), c.finie) << c.nom;
+        EXPECT_EQ(muet.partie, p) << c.nom;
+        EXPECT_EQ(test::sortes(muet.etapes), std::string(c.messages.size(), 'M')) << c.nom;
+        EXPECT_EQ(test::messages(muet.etapes), c.messages) << c.nom;
     }
+}
+
+TEST_F(FinPartie, LesNombresDuMessageSontCeuxDeLaPosition) {
+    // finPartie reports jeu, not the match's own position.
+    Tour t(enCours(fin(20, 20)));
+    finPartie(t, kGagneJ2, fin(12, 36));
+    EXPECT_EQ(test::messages(t.etapes).front(), "Joueur 2 a gagné la manche : 36 contre : 12");
+    ASSERT_EQ(t.etapes.front().sorte, Etape::Sorte::Message);
+    EXPECT_EQ(t.etapes.front().message, (Message{Message::Sorte::MancheJ2, 12, 36}));
 }
 
 TEST_F(FinPartie, EgaliteDeTrousGardeLeCampQuiCommence) {
     for (bool avant : {false, true}) {
-        joueurQuiCommence = avant;
+        Partie p = enCours(fin(28, 24));
+        p.joueurQuiCommence = avant;
         // 7 pits against 6 before the cap: Sud's round, though both own a whole row.
-        const int roundsSud = score_sud;
-        finPartie(1, fin(28, 24));
-        EXPECT_TRUE(joueurQuiCommence);
-        EXPECT_EQ(score_sud, roundsSud + 1);
-        joueurQuiCommence = avant;
-        finPartie(1, fin(27, 25)); // 6 pits each: unchanged
-        EXPECT_EQ(joueurQuiCommence, avant);
+        Tour t(p);
+        finPartie(t, kGagneJ1, fin(28, 24));
+        EXPECT_TRUE(t.partie.joueurQuiCommence);
+        EXPECT_EQ(t.partie.score_sud, p.score_sud + 1);
+        Tour egal(p);
+        finPartie(egal, kGagneJ1, fin(27, 25)); // 6 pits each: unchanged
+        EXPECT_EQ(egal.partie.joueurQuiCommence, avant);
+        EXPECT_EQ(egal.partie.score_sud, p.score_sud);
+        EXPECT_EQ(egal.partie.score_nord, p.score_nord);
     }
 }
 
-TEST(LabelManche, TexteExact) {
-    test::FenetreEnregistreuse f;
-    manche = 1;
-    score_nord = 0;
-    score_sud = 0;
-    updateLabelManche();
-    manche = 12;
-    score_nord = 10;
-    score_sud = 3;
-    updateLabelManche();
-    EXPECT_EQ(f.labels, (std::vector<std::string>{"Manche n° 1, Score : Nord : 0, Sud : 0",
-                                                  "Manche n° 12, Score : Nord : 10, Sud : 3"}));
+TEST(TexteManche, TexteExact) {
+    Partie p;
+    EXPECT_EQ(texteManche(p), "Manche n° 1, Score : Nord : 0, Sud : 0");
+    p.manche = 12;
+    p.score_nord = 10;
+    p.score_sud = 3;
+    EXPECT_EQ(texteManche(p), "Manche n° 12, Score : Nord : 10, Sud : 3");
 }
 
 } // namespace

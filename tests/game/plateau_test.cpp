@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/globals.h"
 #include "game/plateau.h"
 
 #include <gtest/gtest.h>
@@ -36,24 +35,23 @@ TEST(CaseSuivante, DouzePasRamenentAuDepartEnPassantParChaqueTrou) {
         }
 }
 
+// The pits are stored in sowing order: the pit after chemin[i] on the path is chemin[i + 1], and
+// chemin[0] follows chemin[11]. The move routine walks the array instead of the path.
+TEST(CaseSuivante, LeTableauRangeLesTrousDansLOrdreDuSemis) {
+    for (int l = 1; l <= 2; ++l)
+        for (int c = 1; c <= 6; ++c) {
+            std::int32_t cs = 0, ls = 0;
+            caseSuivante(c, l, cs, ls);
+            EXPECT_EQ(T_Tableau::index(ls, cs), (T_Tableau::index(l, c) + 1) % 12) << l << "," << c;
+        }
+}
+
 TEST(Plateau, CompteLesGrainesSansLesCaptures) {
     EXPECT_EQ(nbGrainesPlateau(positionInitiale()), 48);
     T_TableauJeu vide;
     vide.score_nord = 20;
     vide.score_sud = 28;
     EXPECT_EQ(nbGrainesPlateau(vide), 0);
-}
-
-TEST(Plateau, InittableauNeToucheQueLaPosition) {
-    TableauFosses = T_Fosses{};
-    TableauFosses(2, 6) = kSud;
-    score_sud = 3;
-    TableauJeu.score_nord = 12;
-    inittableau();
-    EXPECT_EQ(TableauJeu, positionInitiale());
-    EXPECT_EQ(TableauFosses(2, 6), kSud);
-    EXPECT_EQ(TableauFosses(2, 5), kPersonne);
-    EXPECT_EQ(score_sud, 3);
 }
 
 } // namespace

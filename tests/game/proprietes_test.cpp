@@ -2,9 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Properties of the rules over many moves from positions reached by random play.
-#include "game/globals.h"
-#include "game/jouer.h"
-#include "tests/commun/fenetre_enregistreuse.h"
+#include "game/coup.h"
+#include "tests/commun/pellicule.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
@@ -26,33 +25,42 @@ TEST(Proprietes, DesCentainesDeMilliersDeCoups) {
             const TCoups cp = coupsPossibles(jeu, fosses, trait);
             ASSERT_GT(cp.nb_coups, 0) << "the side named to move can move";
             for (int c = 1; c <= 6; ++c) {
-                bool suivant = trait, bon = false;
-                std::int32_t gagne = -1;
-                const T_TableauJeu r =
-                    jouerMuet(fosses, trait, jeu, c, ligneDe(trait), suivant, bon, gagne, true);
+                const ResultatCoup r = jouer(fosses, trait, jeu, c, ligneDe(trait), true);
                 ++essais;
-                ASSERT_EQ(bon, coupLegal(jeu, fosses, trait, c));
-                ASSERT_GE(gagne, 0);
-                ASSERT_LE(gagne, 3);
-                for (int trou : r.Tableau.chemin) ASSERT_GE(trou, 0);
-                const int total = nbGrainesPlateau(r) + r.score_nord + r.score_sud;
-                ASSERT_EQ(r.score_nord % 4, 0);
-                ASSERT_EQ(r.score_sud % 4, 0);
-                if (gagne == kEnCours) {
+                ASSERT_EQ(r.bon(), coupLegal(jeu, fosses, trait, c));
+                ASSERT_EQ(r.refus, refusDuCoup(jeu, fosses, trait, c, ligneDe(trait)));
+                if (!r.bon()) {
+                    ASSERT_EQ(r, (ResultatCoup{jeu, kEnCours, r.refus, false, {}}));
+                    continue;
+                }
+                ASSERT_GE(r.gagne, kEnCours);
+                ASSERT_LE(r.gagne, kEgalite);
+                ASSERT_TRUE(!r.infini || r.gagne == (trait ? kGagneJ2 : kGagneJ1))
+                    << "the endless move loses";
+                // A side is named exactly when the round goes on, and it can move.
+                ASSERT_EQ(r.joueur_suivant.has_value(), r.gagne == kEnCours);
+                for (int trou : r.tableau.Tableau.chemin) ASSERT_GE(trou, 0);
+                const int total = test::grainesEnTout(r.tableau);
+                ASSERT_EQ(r.tableau.score_nord % 4, 0);
+                ASSERT_EQ(r.tableau.score_sud % 4, 0);
+                if (r.gagne == kEnCours) {
                     ASSERT_EQ(total, kGrainesTotal);
-                    ASSERT_GT(coupsPossibles(r, fosses, suivant).nb_coups, 0);
-                } else if (nbGrainesPlateau(r) == 0) {
+                    ASSERT_GT(coupsPossibles(r.tableau, fosses, *r.joueur_suivant).nb_coups, 0);
+                    // Without the next-side search, the same move and nobody named.
+                    const ResultatCoup sans = jouer(fosses, trait, jeu, c, ligneDe(trait), false);
+                    ASSERT_EQ(sans.tableau, r.tableau);
+                    ASSERT_FALSE(sans.joueur_suivant);
+                } else if (nbGrainesPlateau(r.tableau) == 0) {
                     ASSERT_GE(total, kGrainesTotal); // the fixed 8 for Sud
                     ASSERT_LE(total, kGrainesTotal + kSeuilFin);
                 }
             }
             const int c = cp.coups[rng() % cp.nb_coups];
-            bool suivant = trait, bon = false;
-            std::int32_t gagne = 0;
-            jeu = jouerMuet(fosses, trait, jeu, c, ligneDe(trait), suivant, bon, gagne, true);
+            const ResultatCoup r = jouer(fosses, trait, jeu, c, ligneDe(trait), true);
+            jeu = r.tableau;
             ++coupsJoues;
-            if (gagne != kEnCours) break;
-            trait = suivant;
+            if (r.gagne != kEnCours) break;
+            trait = *r.joueur_suivant;
         }
     }
     RecordProperty("coups", std::to_string(coupsJoues));
@@ -60,21 +68,34 @@ TEST(Proprietes, DesCentainesDeMilliersDeCoups) {
     RecordProperty("manches", std::to_string(manches));
 }
 
-// A shown move sows at most 101 laps of at most 48 seeds, each seed shown once.
-TEST(Proprietes, LesToursSontBornes) {
-    test::remettreGlobales();
+// A shown move gives what the silent one gives. It shows each seed once, at most 101 laps of 48
+// seeds, with every seed accounted for in every picture; its last picture is its result, unless
+// the few-seeds end then clears the board and gives Sud its 8.
+TEST(Proprietes, LeCoupMontreEgaleLeCoupMuet) {
     std::mt19937 rng(101);
     for (int n = 0; n < 300; ++n) {
         const test::Situation s = test::situationAleatoire(rng, static_cast<int>(rng() % 50));
-        TableauFosses = s.fosses;
-        for (int c = 1; c <= 6; ++c) {
-            test::FenetreEnregistreuse f;
-            bool suivant = false, bon = false;
-            std::int32_t gagne = 0;
-            jouer(s.trait, s.jeu, false, c, ligneDe(s.trait), suivant, bon, gagne, false);
-            EXPECT_LE(f.pauses.size(), 101u * kGrainesTotal);
-            EXPECT_EQ(f.vues.size(), bon ? f.pauses.size() + 1 : 0u);
-        }
+        for (int c = 1; c <= 6; ++c)
+            for (bool recherche : {false, true}) {
+                test::PelliculeEnregistreuse pellicule;
+                const ResultatCoup montre =
+                    jouer(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), recherche, pellicule);
+                ASSERT_EQ(montre, jouer(s.fosses, s.trait, s.jeu, c, ligneDe(s.trait), recherche));
+                const auto& images = pellicule.images;
+                ASSERT_LE(images.size(), 101u * kGrainesTotal);
+                if (!montre.bon()) {
+                    ASSERT_TRUE(images.empty());
+                    continue;
+                }
+                ASSERT_TRUE(test::grainesComptees(s.jeu, c, ligneDe(s.trait), images));
+                T_TableauJeu attendu = images.back();
+                if (montre.gagne != kEnCours && !montre.infini &&
+                    nbGrainesPlateau(attendu) <= kSeuilFin) {
+                    attendu.Tableau = T_Tableau{};
+                    attendu.score_sud += kSeuilFin;
+                }
+                ASSERT_EQ(montre.tableau, attendu);
+            }
     }
 }
 

@@ -4,8 +4,7 @@
 // The requests of nolvara-moteur, called directly.
 #include "tools/moteur/requetes.h"
 
-#include "game/globals.h"
-#include "game/jouer.h"
+#include "game/coup.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -158,15 +157,6 @@ TEST(Jouer, UnNombreSansPartieFractionnaireVautUnEntier) {
     EXPECT_EQ(servi(r)["plateau"], (json{{6, 6, 1, 0, 6, 6}, {2, 7, 1, 6, 1, 6}}));
 }
 
-TEST(Jouer, NeTouchePasAuxGlobalesDuJeu) {
-    const T_Fosses avant = TableauFosses;
-    const T_TableauJeu jeuAvant = TableauJeu;
-    servi(jouerReq(kOuverture, 0, 0, true, 1, 2));
-    EXPECT_EQ(TableauFosses, avant);
-    EXPECT_EQ(TableauJeu, jeuAvant);
-    EXPECT_FALSE(feu);
-}
-
 // --- coups --------------------------------------------------------------------------------
 
 TEST(Coups, ListeLesTrousPossedesNonVidesEnOrdreCroissant) {
@@ -314,20 +304,6 @@ INSTANTIATE_TEST_SUITE_P(
                "Manche n° 5, Score : Nord : 1, Sud : 2"}),
     [](const testing::TestParamInfo<CasFin>& i) { return "cas_" + std::to_string(i.index); });
 
-TEST(FinPartie, RemetLesGlobalesCommeAvant) {
-    TableauFosses = fossesInitiales();
-    manche = 7;
-    score_sud = 3;
-    joueurQuiCommence = false;
-    servi(finReq(1, 8, 40, 1, 0, 0, true));
-    EXPECT_EQ(TableauFosses, fossesInitiales());
-    EXPECT_EQ(manche, 7);
-    EXPECT_EQ(score_sud, 3);
-    EXPECT_FALSE(joueurQuiCommence);
-    TableauFosses = {};
-    manche = score_sud = 0;
-}
-
 // --- valeurs ------------------------------------------------------------------------------
 
 json valeursReq(json plateau, int nord, int sud, bool cpu, int prof) {
@@ -396,11 +372,12 @@ void verifierMatch(const json& a) {
             ASSERT_EQ(gagne, kEnCours) << "manche " << m + 1 << " : coup après la fin";
             const bool camp = coups[k]["joueur"];
             EXPECT_EQ(camp, trait) << "manche " << m + 1 << ", coup " << k + 1;
-            bool suivant = camp, bon = false;
-            jeu = jouerMuet(fosses, camp, jeu, coups[k]["colonne"], ligneDe(camp), suivant, bon,
-                            gagne, true);
-            ASSERT_TRUE(bon) << "manche " << m + 1 << ", coup " << k + 1;
-            trait = suivant;
+            const ResultatCoup r =
+                jouer(fosses, camp, jeu, coups[k]["colonne"], ligneDe(camp), true);
+            ASSERT_TRUE(r.bon()) << "manche " << m + 1 << ", coup " << k + 1;
+            jeu = r.tableau;
+            gagne = r.gagne;
+            trait = r.joueur_suivant.value_or(camp);
         }
         EXPECT_EQ(manche_["gagne"], gagne);
         EXPECT_EQ(manche_["score_sud"], jeu.score_sud);
@@ -521,17 +498,6 @@ TEST(Match, SArreteALaLimiteDesManchesOuDesCoups) {
     EXPECT_EQ(a["manches"][0]["coups"].size(), 5u);
     EXPECT_EQ(a["manches"][0]["gagne"], 0);
     verifierMatch(a);
-}
-
-TEST(Match, LaisseLesGlobalesCommeAvant) {
-    TableauJeu = {};
-    manche = 0;
-    joueur = false;
-    servi(matchReq(1, 1, 100, 100, 3));
-    EXPECT_EQ(TableauJeu, T_TableauJeu{});
-    EXPECT_EQ(manche, 0);
-    EXPECT_FALSE(joueur);
-    EXPECT_FALSE(feu);
 }
 
 // --- bad lines ----------------------------------------------------------------------------
@@ -657,19 +623,6 @@ TEST(LignesFautives, ChacuneRecoitUneErreurNommantLeChamp) {
     }
 }
 
-TEST(LignesFautives, UneErreurDeFinPartieNeLaissePasLesGlobalesAMoitieEcrites) {
-    TableauFosses = fossesInitiales();
-    manche = 4;
-    // Every field but the last is good: nothing may have been applied.
-    json f = finReq(1, 8, 40, 9, 3, 3, false);
-    f["fosses"] = json{{2, 2, 2, 2, 2, 2}, {1, 1, 1, 1, 1, 9}};
-    EXPECT_FALSE(traiter(f.dump()).ok);
-    EXPECT_EQ(TableauFosses, fossesInitiales());
-    EXPECT_EQ(manche, 4);
-    TableauFosses = {};
-    manche = 0;
-}
-
 TEST(LignesFautives, LesChampsEnTropSontIgnores) {
     json r = position("coups", kOuverture, 0, 0);
     r["joueur"] = true;
@@ -682,6 +635,45 @@ TEST(LignesFautives, UneLigneTropLongueEstRefusee) {
     const Reponse r = traiter(std::string(kLigneMax + 1, ' '));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.ligne.find("trop longue"), std::string::npos);
+}
+
+// --- isolation ----------------------------------------------------------------------------
+
+// Every request plays on values of its own: the same line gets the same answer whatever was
+// served before it, refused lines and half-good ones included.
+TEST(Isolement, UneRequeteRepondPareilQuoiQuIlSoitServiAvant) {
+    // Every field good but the last: nothing of it may stay behind.
+    json finFautive = finReq(1, 8, 40, 9, 3, 3, false);
+    finFautive["fosses"] = json{{2, 2, 2, 2, 2, 2}, {1, 1, 1, 1, 1, 9}};
+    json coups = position("coups", json{{4, 4, 4, 4, 4, 4}, {4, 4, 4, 4, 0, 4}}, 0, 0,
+                          json{{0, 2, 2, 2, 2, 2}, {0, 0, 0, 1, 1, 1}});
+    coups["joueur"] = true;
+    json valeursNord = valeursReq(kOuverture, 0, 0, false, 6);
+    valeursNord["fosses"] = kFossesMelees;
+    const std::vector<std::string> lignes = {
+        jouerReq(kOuverture, 0, 0, true, 1, 2).dump(),
+        jouerReq(kPeu, 16, 20, true, 5, 2).dump(),
+        jouerReq(kCapture, 12, 12, true, 3, 2).dump(), // refused
+        coups.dump(),
+        finReq(1, 8, 40).dump(), // ends the match
+        finReq(2, 28, 16, 4, 1, 1, false).dump(),
+        // Without "fosses" each side owns its row, whatever an earlier round handed out; a round
+        // that goes on answers them as they are.
+        finReq(0, 12, 20, 3, 1, 1, false).dump(),
+        finFautive.dump(),
+        valeursReq(kCapture, 12, 12, true, 5).dump(),
+        valeursNord.dump(),
+        matchReq(1, 2, 100, 60, 3).dump(),
+        "bonjour",
+    };
+    std::vector<std::string> reponses;
+    for (const std::string& l : lignes) reponses.push_back(traiter(l).ligne);
+    for (std::size_t avant = 0; avant < lignes.size(); ++avant)
+        for (std::size_t i = 0; i < lignes.size(); ++i) {
+            traiter(lignes[avant]);
+            EXPECT_EQ(traiter(lignes[i]).ligne, reponses[i])
+                << lignes[i] << "\n after " << lignes[avant];
+        }
 }
 
 TEST(Aide, DecritChaqueRequeteEtSesChamps) {
