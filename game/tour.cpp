@@ -100,7 +100,10 @@ Tour jouerTour(const Partie& depart, std::optional<Trou> presse, const Choix& ch
 
     while (choisir && auTourDeLOrdinateur(p)) {
         const std::uint8_t colonne = choisir(p);
-        if (colonne == 0) break; // no move: the computer's turn ends without one
+        // No move, or one the rules refuse: the computer's turn ends without one.
+        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, colonne, ligneDe(p.joueur)) !=
+            Refus::Aucun)
+            break;
         p.colonneCPU = colonne;
         const ResultatCoup r = jouerMontre(t, colonne, ligneDe(p.joueur), true);
         if (r.joueur_suivant) p.joueur = *r.joueur_suivant;

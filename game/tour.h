@@ -62,7 +62,8 @@ struct Tour {
     void message(const Message& m);
 };
 
-// The computer's column for the side to move in a match; 0 ends its turn without a move.
+// The computer's column for the side to move in a match; 0, or a column the rules refuse, ends
+// its turn without a move.
 using Choix = std::function<std::uint8_t(const Partie&)>;
 
 // A new match under the settings of reglages: the opening position, each side owning its row,

@@ -504,6 +504,23 @@ TEST(Tour, LOrdinateurJoueTantQuIlEstAuTrait) {
     const Tour t = jouerTour(deux, Trou{2, 3}, jamais());
     verifierTour(deux, t);
     EXPECT_EQ(t.coups.size(), 1u);
+    // A chooser that names a column the rules refuse (none, off the board, empty, not the
+    // computer's) ends the computer's turn without a move, rather than being asked forever.
+    Partie vide = partie(positionInitiale(), fossesInitiales(), true);
+    vide.nbJoueurs = 0;
+    vide.TableauJeu.Tableau(2, 2) = 0;
+    vide.TableauJeu.Tableau(1, 2) = 8;
+    vide.TableauFosses(2, 3) = kPersonne;
+    for (std::uint8_t refusee : {0, 7, 2, 3}) {
+        int appels = 0;
+        const Tour t = jouerTour(vide, std::nullopt, [&](const Partie&) -> std::uint8_t {
+            ++appels;
+            return refusee;
+        });
+        EXPECT_EQ(appels, 1) << int(refusee);
+        EXPECT_TRUE(t.coups.empty()) << int(refusee);
+        EXPECT_EQ(t.partie, vide) << int(refusee);
+    }
     // Without a chooser, the computer's turn waits.
     Partie attente = deux;
     attente.nbJoueurs = 0;

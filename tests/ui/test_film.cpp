@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A scripted run of the board window, written down as a film: every picture really painted,
-// every pause and every message box, in order, at the default speed. A match for two and one
-// against the computer go through refusals, relays, captures, round ends, the endless move, the
-// computer opening a round and both ends of a match. The film must equal film.txt, taken of the
-// window as the game has always shown it (NOLVARA_FILM_SORTIE=path writes the film there too).
+// every pause, every message box and the status line, in order, at the default speed. A match for
+// two and one against the computer go through refusals, relays, captures, round ends, the endless
+// move, the computer opening a round and both ends of a match. The film must equal film.txt, taken
+// of the window as the game has always shown it (NOLVARA_FILM_SORTIE=path writes the film there
+// too).
 #include "banc.h"
 
 #include <QFile>
@@ -27,26 +28,35 @@ std::string ligneImage(const TForm2& f) {
     const Trou cpu = trouCPU(p);
     for (int l = 1; l <= 2; ++l)
         for (int c = 1; c <= 6; ++c)
-            s += l == cpu.ligne && c == cpu.colonne     ? 'c'
-                 : p.TableauFosses(l, c) == kNord ? 'r'
-                 : p.TableauFosses(l, c) == kSud  ? 'j'
-                                                  : 'b';
+            s += l == cpu.ligne && c == cpu.colonne ? 'c'
+                 : p.TableauFosses(l, c) == kNord   ? 'r'
+                 : p.TableauFosses(l, c) == kSud    ? 'j'
+                                                    : 'b';
     s += f.patientez() ? " | Patientez ..." : p.joueur ? " | A J1 de jouer" : " | A J2 de jouer";
     const Trou d = f.dernierCoup();
     s += " | anneau " + std::to_string(d.ligne) + "," + std::to_string(d.colonne);
-    s += " | " + f.Label1->text().toStdString();
     return s;
 }
 
-// The film: a picture is written when it differs from the last one written.
+// The film: a picture is written when it differs from the last one written; the status line
+// when it differs from the last written, as it is when a picture or a message box is shown.
 class Film : public QObject {
 public:
     const TForm2* f = nullptr;
     std::vector<std::string> lignes;
-    std::string derniereImage;
+    std::string derniereImage, dernierStatut;
 
+    void statut() {
+        const std::string s = f->Label1->text().toStdString();
+        if (s != dernierStatut) lignes.push_back("L " + (dernierStatut = s));
+    }
+    void message(const std::string& m) {
+        statut();
+        lignes.push_back("M " + m);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() != QEvent::Paint) return false;
+        statut();
         const std::string s = ligneImage(*f);
         if (s != derniereImage) lignes.push_back(derniereImage = s);
         return false;
@@ -72,10 +82,11 @@ class TestFilm : public QObject {
     void brancher() {
         film.f = banc->form2;
         film.derniereImage.clear();
-        banc->surPause = [this] { film.lignes.push_back("W " + std::to_string(banc->durees.back())); };
-        banc->surMessage = [this](const std::string& m) {
-            film.lignes.push_back("M " + m + " | " + banc->form2->Label1->text().toStdString());
+        film.dernierStatut.clear();
+        banc->surPause = [this] {
+            film.lignes.push_back("W " + std::to_string(banc->durees.back()));
         };
+        banc->surMessage = [this](const std::string& m) { film.message(m); };
         banc->form2->PaintBox1->installEventFilter(&film);
     }
 
