@@ -72,7 +72,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Shared libraries found by dpkg-shlibdeps, plus the font the board is drawn with.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue")
+# Qt's own texts (a spin box's menu, a message box's buttons) in the player's language.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comic-neue, qt6-translations-l10n")
 # "Aide" hands regles.pdf to the desktop's default viewer, through xdg-open outside GNOME and KDE.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 # The summary above is the first line; CPack indents this text below it. In English, as Debian's
