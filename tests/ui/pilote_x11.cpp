@@ -14,8 +14,9 @@
 // ecran-WxH.png, the whole screen with the board window on it.
 //
 // With --manche N (0 "Lente" to 3 "Instantanée", the default), the round is played at that speed.
+// With --anglais, English is chosen in the settings window first (for screenshots in English).
 //
-//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] PROGRAMME
+//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] PROGRAMME
 
 #include "tests/ui/attente.h"
 
@@ -260,6 +261,16 @@ void choisirVitesse(const Fenetre& reglages, double er, int vitesse) {
     std::this_thread::sleep_for(300ms);
 }
 
+// English, second in the settings window's language list.
+void choisirAnglais(const Fenetre& reglages, double er) {
+    cliquer(reglages, (40 + 76) * er, (350 + 12) * er);
+    std::this_thread::sleep_for(300ms);
+    touche(XK_Home);
+    touche(XK_Down);
+    touche(XK_Return);
+    std::this_thread::sleep_for(300ms);
+}
+
 void fermerPlateau(const Plateau& p) {
     demanderFermeture(p.f);
     attendre([&] { return !trouver(Sorte::Plateau); }, "la fermeture du plateau");
@@ -272,11 +283,14 @@ int main(int argc, char* argv[]) {
     const char* wm = nullptr;
     const char* chemin = nullptr;
     int vitesseManche = 3;
+    bool anglais = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--captures") == 0 && i + 1 < argc)
             dossierCaptures = argv[++i];
         else if (std::strcmp(argv[i], "--manche") == 0 && i + 1 < argc)
             vitesseManche = std::atoi(argv[++i]) % 4;
+        else if (std::strcmp(argv[i], "--anglais") == 0)
+            anglais = true;
         else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
             wm = argv[++i];
         else if (!chemin)
@@ -286,7 +300,7 @@ int main(int argc, char* argv[]) {
     }
     if (!chemin) {
         std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
-                             "[--manche N] PROGRAMME\n");
+                             "[--manche N] [--anglais] PROGRAMME\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -322,6 +336,7 @@ int main(int argc, char* argv[]) {
     reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
     surLEcran(reglages, "la fenêtre des réglages");
     const double er = reglages.largeur / 638.0;
+    if (anglais) choisirAnglais(reglages, er);
     if (!dossierCaptures.empty())
         image(reglages).save(QString::fromStdString(dossierCaptures + "/reglages.png"));
     if (trouver(Sorte::Plateau)) echec("la fenêtre du plateau est déjà ouverte");

@@ -23,6 +23,8 @@
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 
+#include <functional>
+
 using namespace nolvara;
 using namespace nolvara::test;
 
@@ -189,6 +191,40 @@ private slots:
         QCOMPARE(banc->ouverts,
                  (std::vector<QUrl>{QUrl::fromLocalFile(dossier.filePath("rules.pdf")),
                                     QUrl::fromLocalFile(dossier.filePath("regles.pdf"))}));
+    }
+
+    // The widths of the texts in each language, with the fonts in use, written down.
+    void largeurs() {
+        struct Texte {
+            const char* quoi;
+            QFont police;
+            std::function<QString()> texte;
+        };
+        const QFont comic = policeComic(27), segoe = policeSegoe(12);
+        const Texte textes[] = {
+            {"turn (board)", comic, [] { return texteTrait(true); }},
+            {"waiting (board)", comic, [] { return textePatientez(); }},
+            {"Joueur1 (board)", comic, [] { return texteJoueur(true); }},
+            {"status line", policeSegoe(23), [] { return texteStatut(Partie{}); }},
+            {"Aide", segoe, [this] { return Form2->Button1->text(); }},
+            {"Rétablir", segoe, [this] { return Form2->boutonRetablir->text(); }},
+            {"Difficulté :", segoe, [this] { return Form1->Label4->text(); }},
+            {"Commencer", segoe, [this] { return Form1->CheckBox1->text(); }},
+            {"Vitesse", segoe, [this] { return Form1->labelVitesse->text(); }},
+        };
+        for (const Texte& t : textes) {
+            int largeur[2];
+            QString mots[2];
+            for (int i = 0; i < 2; ++i) {
+                Form1->choisirLangue(i ? QStringLiteral("en") : QStringLiteral("fr"));
+                QCoreApplication::processEvents();
+                mots[i] = t.texte();
+                largeur[i] = QFontMetrics(t.police).horizontalAdvance(mots[i]);
+            }
+            qInfo("%-16s %4d px « %s »  %4d px « %s »", t.quoi, largeur[0], qPrintable(mots[0]),
+                  largeur[1], qPrintable(mots[1]));
+        }
+        Form1->choisirLangue(QStringLiteral("fr"));
     }
 
     // Every English text fits the room the French one has, with the fonts in use: the buttons'
