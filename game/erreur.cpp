@@ -79,6 +79,12 @@ std::string texteFrancais(const Erreur& e) {
     case C::CoupApresLaFin:
         t += " (coup n° " + n + ")";
         break;
+    case C::ChampInvalide:
+        if (e.nombre > 0) {
+            t += " (" + e.detail + ", coup n° " + n + ")";
+            break;
+        }
+        [[fallthrough]];
     default:
         if (!e.detail.empty()) t += " (" + e.detail + ")";
         break;

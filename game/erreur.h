@@ -23,16 +23,18 @@ enum class CodeErreur : std::uint8_t {
     VersionInconnue,    // a version of the format this program does not know (nombre: it)
     ChampManquant,      // (detail: where)
     ChampInconnu,       // a field the format does not have (detail: where)
-    ChampInvalide,      // of the wrong type or out of its range (detail: where)
+    ChampInvalide,      // of the wrong type or out of its range (detail: where; nombre: the
+                        // move's number for a letter of the moves, else 0)
     TropDeCoups,        // (nombre: the limit)
-    CoupRefuse,         // the rules refuse a recorded move (nombre: its number, from 1)
-    MauvaisCamp,        // a move recorded for the side that was not to move (nombre: its number)
-    MauvaisJoueur,      // a move recorded as the computer's where a person was to move, or the
-                        // reverse (nombre: its number)
-    CoupApresLaFin,     // a move recorded after the end of the match (nombre: its number)
-    ControleFaux,       // the moves do not lead to the recorded position (detail: the part)
-    Terminee,           // the match is over: there is nothing to resume
-    Interne,            // a fault of the program itself (detail: what)
+    // The moves, each named by its number from 1 (nombre) and the string of its letter at fault
+    // (detail).
+    CoupRefuse,     // the rules refuse a recorded move
+    MauvaisCamp,    // a move recorded for the side that was not to move
+    MauvaisJoueur,  // a move recorded as the computer's where a person was to move, or the reverse
+    CoupApresLaFin, // a move recorded after the end of the match
+    ControleFaux,   // the moves do not lead to the recorded position (detail: the part)
+    Terminee,       // the match is over: there is nothing to resume
+    Interne,        // a fault of the program itself (detail: what)
 };
 
 struct Erreur {

@@ -16,9 +16,8 @@ using lecture::Objet;
 
 constexpr const char* kFormat = "nolvara-partie";
 
-// A save is mostly its moves, four JSON values each; the rest holds some sixty values and
-// nests four levels deep.
-constexpr lecture::Limites kLimites{kTailleSauvegardeMax, 8, 4 * kCoupsMax + 1000};
+// A save holds some seventy JSON values, nested four levels deep.
+constexpr lecture::Limites kLimites{kTailleSauvegardeMax, 8, 1000};
 
 constexpr std::int64_t kScoreMax = kGrainesTotal + kSeuilFin; // seeds one side captures in a round
 
@@ -125,20 +124,39 @@ Controle lireControle(const json& v) {
     return c;
 }
 
+// The letters of the moves, one per move in each string: the side, the column, who played it.
+constexpr char kLettreSud = 'S', kLettreNord = 'N', kLettreOrdinateur = 'O', kLettrePersonne = 'P';
+
+// The three strings of the moves, read together: of one length, each letter one of its own.
 std::vector<CoupEnregistre> lireCoups(const json& v) {
-    if (!v.is_array()) echouer(CodeErreur::ChampInvalide, "/coups");
-    if (v.size() > kCoupsMax)
+    Objet o(v, "/coups");
+    const auto chaine = [&o](const char* nom) -> const std::string& {
+        const json& c = o.champ(nom);
+        if (!c.is_string()) echouer(CodeErreur::ChampInvalide, o.chemin(nom));
+        return c.get_ref<const std::string&>();
+    };
+    const std::string& camps = chaine("camp");
+    if (camps.size() > kCoupsMax)
         echouer(CodeErreur::TropDeCoups, {}, static_cast<std::int64_t>(kCoupsMax));
-    std::vector<CoupEnregistre> coups;
-    coups.reserve(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        const std::string chemin = lecture::sousChemin("/coups", i);
-        const json& m = lecture::tableau(v[i], chemin, 3);
-        CoupEnregistre c;
-        c.camp = lecture::booleen(m[0], chemin + "/0");
-        c.colonne = static_cast<std::uint8_t>(lecture::entier(m[1], chemin + "/1", 1, kColonnes));
-        c.parOrdinateur = lecture::booleen(m[2], chemin + "/2");
-        coups.push_back(c);
+    const std::string& colonnes = chaine("colonne");
+    const std::string& ordinateur = chaine("parOrdinateur");
+    if (colonnes.size() != camps.size()) echouer(CodeErreur::ChampInvalide, o.chemin("colonne"));
+    if (ordinateur.size() != camps.size())
+        echouer(CodeErreur::ChampInvalide, o.chemin("parOrdinateur"));
+    o.fin();
+    std::vector<CoupEnregistre> coups(camps.size());
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        // The move's number with the string that holds a wrong letter.
+        const auto refuser = [i](const char* nom) {
+            echouer(CodeErreur::ChampInvalide, std::string("/coups/") + nom,
+                    static_cast<std::int64_t>(i + 1));
+        };
+        if (camps[i] != kLettreSud && camps[i] != kLettreNord) refuser("camp");
+        if (colonnes[i] < '1' || colonnes[i] > '0' + kColonnes) refuser("colonne");
+        if (ordinateur[i] != kLettreOrdinateur && ordinateur[i] != kLettrePersonne)
+            refuser("parOrdinateur");
+        coups[i] = {camps[i] == kLettreSud, static_cast<std::uint8_t>(colonnes[i] - '0'),
+                    ordinateur[i] == kLettreOrdinateur};
     }
     return coups;
 }
@@ -181,16 +199,18 @@ Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre>
     Partie p = ouvrirPartie(reglagesDe(reglages), false).partie;
     for (std::size_t i = 0; i < coups.size(); ++i) {
         const CoupEnregistre& c = coups[i];
-        const auto refus = [i](CodeErreur code) {
-            return Erreur{code, lecture::sousChemin("/coups", i), static_cast<std::int64_t>(i + 1)};
+        // The move's number, with the string of the letter at fault.
+        const auto refus = [i](CodeErreur code, const char* liste) {
+            return Erreur{code, std::string("/coups/") + liste, static_cast<std::int64_t>(i + 1)};
         };
-        if (finie(p)) return refus(CodeErreur::CoupApresLaFin);
-        if (c.camp != p.joueur) return refus(CodeErreur::MauvaisCamp);
-        if (c.parOrdinateur != auTourDeLOrdinateur(p)) return refus(CodeErreur::MauvaisJoueur);
+        if (finie(p)) return refus(CodeErreur::CoupApresLaFin, "colonne");
+        if (c.camp != p.joueur) return refus(CodeErreur::MauvaisCamp, "camp");
+        if (c.parOrdinateur != auTourDeLOrdinateur(p))
+            return refus(CodeErreur::MauvaisJoueur, "parOrdinateur");
         // The computer's moves are not checked by the engine, which trusts its chooser.
         if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, c.colonne, ligneDe(p.joueur)) !=
             Refus::Aucun)
-            return refus(CodeErreur::CoupRefuse);
+            return refus(CodeErreur::CoupRefuse, "colonne");
         Tour t = [&] {
             if (!c.parOrdinateur)
                 return jouerTour(p,
@@ -208,7 +228,7 @@ Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre>
         }();
         if (t.refus != Refus::Aucun || t.coups.size() != 1 || t.coups[0].camp != c.camp ||
             t.coups[0].colonne != c.colonne)
-            return refus(CodeErreur::CoupRefuse);
+            return refus(CodeErreur::CoupRefuse, "colonne");
         p = std::move(t.partie);
     }
     return p;
@@ -227,14 +247,22 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
         sortie controle = ecrireControle(actuelle);
         lireControle(json(controle));
 
-        sortie liste = sortie::array();
-        liste.get_ref<sortie::array_t&>().reserve(coups.size());
+        // A letter per move in each of three strings: the moves cost no JSON value each.
+        std::string camps(coups.size(), kLettreSud), colonnes(coups.size(), '1'),
+            ordinateur(coups.size(), kLettrePersonne);
         for (std::size_t i = 0; i < coups.size(); ++i) {
             const CoupEnregistre& c = coups[i];
             if (c.colonne < 1 || c.colonne > kColonnes)
-                echouer(CodeErreur::ChampInvalide, lecture::sousChemin("/coups", i) + "/1");
-            liste.push_back(sortie::array({c.camp, c.colonne, c.parOrdinateur}));
+                echouer(CodeErreur::ChampInvalide, "/coups/colonne",
+                        static_cast<std::int64_t>(i + 1));
+            if (!c.camp) camps[i] = kLettreNord;
+            colonnes[i] = static_cast<char>('0' + c.colonne);
+            if (c.parOrdinateur) ordinateur[i] = kLettreOrdinateur;
         }
+        sortie liste = sortie::object();
+        liste["camp"] = std::move(camps);
+        liste["colonne"] = std::move(colonnes);
+        liste["parOrdinateur"] = std::move(ordinateur);
 
         sortie j;
         j["format"] = kFormat;

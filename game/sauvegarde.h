@@ -10,13 +10,15 @@
 //   {"format": "nolvara-partie", "version": 1,
 //    "reglages": {"nbJoueurs": 1, "joueurCPU": false, "profondeur": 4, "difficulte": 100,
 //                 "joueurQuiCommence": true, "joueur": true, "manche": 1, "colonneCPU": 0},
-//    "coups": [[true, 3, false], [false, 5, true], ...],
+//    "coups": {"camp": "SNSN...", "colonne": "3512...", "parOrdinateur": "POPO..."},
 //    "controle": {"plateau": [[row 1], [row 2]], "score_nord": 0, "score_sud": 4,
 //                 "fosses": [[row 1], [row 2]], "joueur": true, "manche": 2,
 //                 "manches_nord": 0, "manches_sud": 1}}
-// reglages are the fields of the Partie given to ouvrirPartie; a move is [side (true: Sud),
-// column 1 to 6, played by the computer]; the check holds the pits, the seeds each side
-// captured this round, the owner codes, the side to move, the round and the rounds won.
+// reglages are the fields of the Partie given to ouvrirPartie; the moves are three strings of
+// one letter per move, the i-th move being the i-th letter of each: its side (S: Sud, Joueur 1;
+// N: Nord), its column (1 to 6), who played it (O: the computer, P: a person); the check holds
+// the pits, the seeds each side captured this round, the owner codes, the side to move, the
+// round and the rounds won.
 #pragma once
 
 #include "game/erreur.h"
@@ -32,7 +34,7 @@
 namespace nolvara {
 
 inline constexpr std::int64_t kVersionSauvegarde = 1;
-inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{4} << 20; // bytes
+inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{1} << 20; // bytes
 inline constexpr std::size_t kCoupsMax = 200'000;     // some four thousand rounds
 inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
 inline constexpr int kProfondeurReglageMax = 10;      // as the settings window offers
@@ -55,16 +57,16 @@ void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
 Partie reglagesDe(const Partie& reglages);
 
 // The match of the moves played from ouvrirPartie(reglages): refused (CoupRefuse,
-// MauvaisCamp, MauvaisJoueur, CoupApresLaFin, with the move's number) unless each move is one
-// the rules accept, of the side to move, by the computer exactly when it is to move, and played
-// while the match goes on.
+// MauvaisCamp, MauvaisJoueur, CoupApresLaFin, with the move's number and the string of the
+// letter at fault) unless each move is one the rules accept, of the side to move, by the computer
+// exactly when it is to move, and played while the match goes on.
 Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups);
 
 // The text of the match actuelle, opened from reglages and reached by coups. Refused when the
 // match is over (Terminee: nothing to resume), when the settings or a move's column is out of
-// its range (ChampInvalide, naming the field), or when it holds more than kCoupsMax moves
-// (TropDeCoups) or would be larger than kTailleSauvegardeMax (TropGros). The moves are not
-// played again here: rejouer checks a record when that is wanted.
+// its range (ChampInvalide, naming the field, and the move by its number), or when it holds more
+// than kCoupsMax moves (TropDeCoups) or would be larger than kTailleSauvegardeMax (TropGros). The
+// moves are not played again here: rejouer checks a record when that is wanted.
 Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
                                        std::span<const CoupEnregistre> coups,
                                        const Partie& actuelle);

@@ -65,6 +65,10 @@ std::optional<Adversaire> adversaireDe(const Partie& p) {
 bool compterPartie(Statistiques& s, const Partie& finale) {
     const std::optional<Adversaire> a = adversaireDe(finale);
     if (!a || !finie(finale)) return false;
+    // An opponent the settings window cannot give would make the statistics unwritable.
+    if (a->ordinateur && (a->profondeur < 1 || a->profondeur > kProfondeurReglageMax ||
+                          a->difficulte < 0 || a->difficulte > 100))
+        return false;
     // Against the computer the person plays the other side; two persons count for Joueur 1.
     const bool camp = finale.nbJoueurs == 1 ? !finale.joueurCPU : true;
     const bool sudGagne = finale.issue == IssuePartie::SudParElimination ||

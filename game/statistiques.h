@@ -58,7 +58,7 @@ struct Statistiques {
 std::optional<Adversaire> adversaireDe(const Partie& p);
 
 // Counts the match that ended as finale. Nothing is counted, and false given, when it has not
-// ended or no person played it.
+// ended, no person played it, or the computer played at a depth or difficulty out of range.
 bool compterPartie(Statistiques& s, const Partie& finale);
 
 // The text of s; refused (ChampInvalide, naming the value) when an opponent or a count is out

@@ -3,6 +3,8 @@
 
 #include "ui/depot.h"
 
+#include "ui/vitesse.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <iterator>
 #include <string_view>
 
 namespace nolvara {
@@ -187,7 +190,7 @@ Lu<Preferences> Depot::lirePreferences() const {
     l.entier(kDifficulte, 0, 100, p.difficulte);
     l.entier(kNbJoueurs, 1, 2, p.nbJoueurs);
     l.booleen(kCommencer, p.commencer);
-    l.entier(kVitesse, 0, 3, p.vitesse);
+    l.entier(kVitesse, 0, static_cast<int>(std::size(kVitesses)) - 1, p.vitesse);
     l.langue(kLangue, p.langue);
     if (l.erreur()) lu.probleme = mettreDeCote(preferences_, *l.erreur());
     return lu;

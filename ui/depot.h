@@ -32,7 +32,7 @@ struct Preferences {
     int difficulte = 100;                  // 0 to 100
     int nbJoueurs = 2;                     // 1 or 2
     bool commencer = true;                 // "Commencer"
-    int vitesse = 0;                       // index in the speed list, 0 ("Lente") to 3
+    int vitesse = 0;                       // index in kVitesses (ui/vitesse.h), 0: "Lente"
     QString langue = QStringLiteral("fr"); // "fr", "en", "pt_BR"...
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

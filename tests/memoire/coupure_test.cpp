@@ -27,8 +27,8 @@ namespace {
 
 // The two saves, the same in both processes.
 const test::Enregistrement& enregistrement(int i) {
-    static const test::Enregistrement e[2] = {test::partieLongue(3000, 1),
-                                              test::partieLongue(2000, 2)};
+    static const test::Enregistrement e[2] = {test::partieLongue(8000, 1),
+                                              test::partieLongue(6000, 2)};
     return e[i];
 }
 

@@ -31,6 +31,7 @@ void poser(const QString& chemin, const QByteArray& octets) {
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), octets.size());
+    QVERIFY(f.flush()); // the time set below is not the flush's
     QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
                           QFileDevice::FileModificationTime));
 }

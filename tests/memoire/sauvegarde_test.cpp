@@ -97,6 +97,7 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
         std::function<void(Enregistrement&)> abimer;
         CodeErreur code;
         std::string detail;
+        std::int64_t nombre = 0;
     };
     const Cas cas[] = {
         {"profondeur 0", [](Enregistrement& e) { e.reglages.profondeur = 0; },
@@ -109,14 +110,14 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
          [](Enregistrement& e) {
              e.coups.push_back({true, 7, false});
          },
-         CodeErreur::ChampInvalide, "/coups/2/1"},
+         CodeErreur::ChampInvalide, "/coups/colonne", 3},
         {"manche hors limites", [](Enregistrement& e) { e.partie.manche = kMancheMax + 1; },
          CodeErreur::ChampInvalide, "/controle/manche"},
         {"trop de coups",
          [](Enregistrement& e) {
              e.coups.resize(kCoupsMax + 1, CoupEnregistre{true, 1, false});
          },
-         CodeErreur::TropDeCoups, ""},
+         CodeErreur::TropDeCoups, "", static_cast<std::int64_t>(kCoupsMax)},
         {"partie terminée",
          [](Enregistrement& e) { e.partie.issue = IssuePartie::SudParDomination; },
          CodeErreur::Terminee, ""},
@@ -132,6 +133,7 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
         ASSERT_FALSE(t.ok()) << c.nom;
         EXPECT_EQ(t.erreur().code, c.code) << c.nom;
         EXPECT_EQ(t.erreur().detail, c.detail) << c.nom;
+        EXPECT_EQ(t.erreur().nombre, c.nombre) << c.nom;
     }
 }
 
@@ -182,6 +184,33 @@ TEST(SauvegardeLecture, FixturesValables) {
     EXPECT_FALSE(f.courte.coups[f.coupPersonne].parOrdinateur);
     for (const auto& r : f.refusables) EXPECT_NE(r.colonne, 0);
     attendreEgal(f.courte, lireSauvegarde(f.base.dump()));
+}
+
+// The moves of a save, three strings of a letter per move: a letter changed, a move put in at
+// i, one at the end, the last one taken out.
+void changer(json& j, const char* liste, std::size_t i, char lettre) {
+    j["coups"][liste].get_ref<std::string&>().at(i) = lettre;
+}
+
+char lettre(const json& j, const char* liste, std::size_t i) {
+    return j["coups"][liste].get_ref<const std::string&>().at(i);
+}
+
+void inserer(json& j, std::size_t i, bool camp, int colonne, bool parOrdinateur) {
+    json& c = j["coups"];
+    c["camp"].get_ref<std::string&>().insert(i, 1, camp ? 'S' : 'N');
+    c["colonne"].get_ref<std::string&>().insert(i, 1, static_cast<char>('0' + colonne));
+    c["parOrdinateur"].get_ref<std::string&>().insert(i, 1, parOrdinateur ? 'O' : 'P');
+}
+
+void ajouter(json& j, bool camp, int colonne, bool parOrdinateur) {
+    inserer(j, j["coups"]["camp"].get_ref<const std::string&>().size(), camp, colonne,
+            parOrdinateur);
+}
+
+void retirerLeDernier(json& j) {
+    for (const char* liste : {"camp", "colonne", "parOrdinateur"})
+        j["coups"][liste].get_ref<std::string&>().pop_back();
 }
 
 // A damaged save, as a change to the JSON of a fixture.
@@ -267,20 +296,33 @@ const Abime kAbimes[] = {
     {"trait entier", [](json& j, const Fixtures&) { j["reglages"]["joueur"] = 1; },
      C::ChampInvalide, "/reglages/joueur"},
     // Moves of the wrong shape.
-    {"coups objet", [](json& j, const Fixtures&) { j["coups"] = json::object(); }, C::ChampInvalide,
-     "/coups"},
-    {"coup de deux valeurs", [](json& j, const Fixtures&) { j["coups"][1].erase(2); },
-     C::ChampInvalide, "/coups/1"},
-    {"coup de quatre valeurs", [](json& j, const Fixtures&) { j["coups"][1].push_back(0); },
-     C::ChampInvalide, "/coups/1"},
-    {"colonne 7", [](json& j, const Fixtures&) { j["coups"][1][1] = 7; }, C::ChampInvalide,
-     "/coups/1/1"},
-    {"colonne 0", [](json& j, const Fixtures&) { j["coups"][1][1] = 0; }, C::ChampInvalide,
-     "/coups/1/1"},
-    {"camp entier", [](json& j, const Fixtures&) { j["coups"][0][0] = 1; }, C::ChampInvalide,
-     "/coups/0/0"},
-    {"ordinateur texte", [](json& j, const Fixtures&) { j["coups"][0][2] = "non"; },
-     C::ChampInvalide, "/coups/0/2"},
+    {"coups en tableau", [](json& j, const Fixtures&) { j["coups"] = json::array(); },
+     C::ChampInvalide, "/coups"},
+    {"sans liste des camps", [](json& j, const Fixtures&) { j["coups"].erase("camp"); },
+     C::ChampManquant, "/coups/camp"},
+    {"liste inconnue", [](json& j, const Fixtures&) { j["coups"]["manche"] = ""; }, C::ChampInconnu,
+     "/coups/manche"},
+    {"camps en tableau",
+     [](json& j, const Fixtures&) {
+         j["coups"]["camp"] = json::array({true, false});
+     },
+     C::ChampInvalide, "/coups/camp"},
+    {"une colonne de moins",
+     [](json& j, const Fixtures&) { j["coups"]["colonne"].get_ref<std::string&>().pop_back(); },
+     C::ChampInvalide, "/coups/colonne"},
+    {"une lettre de trop",
+     [](json& j, const Fixtures&) { j["coups"]["parOrdinateur"].get_ref<std::string&>() += 'P'; },
+     C::ChampInvalide, "/coups/parOrdinateur"},
+    {"colonne 7", [](json& j, const Fixtures&) { changer(j, "colonne", 1, '7'); }, C::ChampInvalide,
+     "/coups/colonne", 2},
+    {"colonne 0", [](json& j, const Fixtures&) { changer(j, "colonne", 1, '0'); }, C::ChampInvalide,
+     "/coups/colonne", 2},
+    {"colonne en lettre", [](json& j, const Fixtures&) { changer(j, "colonne", 1, 'c'); },
+     C::ChampInvalide, "/coups/colonne", 2},
+    {"camp en minuscule", [](json& j, const Fixtures&) { changer(j, "camp", 0, 's'); },
+     C::ChampInvalide, "/coups/camp", 1},
+    {"joueur inconnu", [](json& j, const Fixtures&) { changer(j, "parOrdinateur", 3, 'X'); },
+     C::ChampInvalide, "/coups/parOrdinateur", 4},
     // The check out of range.
     {"rangée de cinq", [](json& j, const Fixtures&) { j["controle"]["plateau"][0].erase(5); },
      C::ChampInvalide, "/controle/plateau/0"},
@@ -306,30 +348,37 @@ const Abime kAbimes[] = {
     // Moves the rules refuse.
     {"trou refusé à une personne",
      [](json& j, const Fixtures& f) {
-         j["coups"][f.refusables[0].coup][1] = f.refusables[0].colonne;
+         changer(j, "colonne", f.refusables[0].coup,
+                 static_cast<char>('0' + f.refusables[0].colonne));
      },
      C::CoupRefuse, std::nullopt},
     // The engine plays the computer's column as it comes: the reader checks it.
     {"trou refusé à l'ordinateur",
      [](json& j, const Fixtures& f) {
-         j["coups"][f.refusables[1].coup][1] = f.refusables[1].colonne;
+         changer(j, "colonne", f.refusables[1].coup,
+                 static_cast<char>('0' + f.refusables[1].colonne));
      },
      C::CoupRefuse, std::nullopt},
     {"mauvais camp",
-     [](json& j, const Fixtures&) { j["coups"][0][0] = !j["coups"][0][0].get<bool>(); },
-     C::MauvaisCamp, "/coups/0", 1},
+     [](json& j, const Fixtures&) {
+         changer(j, "camp", 0, lettre(j, "camp", 0) == 'S' ? 'N' : 'S');
+     },
+     C::MauvaisCamp, "/coups/camp", 1},
     {"l'ordinateur pour une personne",
-     [](json& j, const Fixtures& f) { j["coups"][f.coupPersonne][2] = true; }, C::MauvaisJoueur,
-     std::nullopt},
+     [](json& j, const Fixtures& f) { changer(j, "parOrdinateur", f.coupPersonne, 'O'); },
+     C::MauvaisJoueur, std::nullopt},
     {"une personne pour l'ordinateur",
-     [](json& j, const Fixtures& f) { j["coups"][f.coupOrdinateur][2] = false; }, C::MauvaisJoueur,
-     std::nullopt},
+     [](json& j, const Fixtures& f) { changer(j, "parOrdinateur", f.coupOrdinateur, 'P'); },
+     C::MauvaisJoueur, std::nullopt},
     {"un coup de trop au même camp",
-     [](json& j, const Fixtures&) { j["coups"].insert(j["coups"].begin(), j["coups"][0]); },
-     C::MauvaisCamp, "/coups/1", 2},
+     [](json& j, const Fixtures& f) {
+         const CoupEnregistre& c = f.courte.coups[0];
+         inserer(j, 0, c.camp, c.colonne, c.parOrdinateur);
+     },
+     C::MauvaisCamp, "/coups/camp", 2},
     {"deux personnes au lieu d'une",
-     [](json& j, const Fixtures&) { j["reglages"]["nbJoueurs"] = 2; }, C::MauvaisJoueur, "/coups/0",
-     1},
+     [](json& j, const Fixtures&) { j["reglages"]["nbJoueurs"] = 2; }, C::MauvaisJoueur,
+     "/coups/parOrdinateur", 1},
     // The check disagrees with the moves.
     {"une graine déplacée", [](json& j, const Fixtures&) { ajouterSeme(j, 0, 0, 1, 5); },
      C::ControleFaux, "/controle/plateau"},
@@ -350,15 +399,11 @@ const Abime kAbimes[] = {
      "/controle/manche"},
     {"manches gagnées", [](json& j, const Fixtures&) { j["controle"]["manches_sud"] = 3; },
      C::ControleFaux, "/controle/manches_sud"},
-    {"dernier coup perdu",
-     [](json& j, const Fixtures&) { j["coups"].erase(j["coups"].size() - 1); }, C::ControleFaux,
+    {"dernier coup perdu", [](json& j, const Fixtures&) { retirerLeDernier(j); }, C::ControleFaux,
      "/controle/plateau"},
     // The end of the match.
     {"partie terminée", [](json&, const Fixtures&) {}, C::Terminee, "", std::nullopt, true},
-    {"coup après la fin",
-     [](json& j, const Fixtures&) {
-         j["coups"].push_back(json::array({true, 1, true}));
-     },
+    {"coup après la fin", [](json& j, const Fixtures&) { ajouter(j, true, 1, true); },
      C::CoupApresLaFin, std::nullopt, std::nullopt, true},
 };
 
@@ -384,20 +429,25 @@ TEST(SauvegardeLecture, NumeroDuCoupFautif) {
     const Fixtures& f = fixtures();
     const struct {
         CodeErreur code;
+        const char* liste; // the list of the value at fault
         std::size_t indice;
         std::function<void(json&)> abimer;
     } cas[] = {
-        {C::CoupRefuse, f.refusables[0].coup,
-         [&](json& j) { j["coups"][f.refusables[0].coup][1] = f.refusables[0].colonne; }},
-        {C::CoupRefuse, f.refusables[1].coup,
-         [&](json& j) { j["coups"][f.refusables[1].coup][1] = f.refusables[1].colonne; }},
-        {C::MauvaisJoueur, f.coupPersonne, [&](json& j) { j["coups"][f.coupPersonne][2] = true; }},
-        {C::MauvaisJoueur, f.coupOrdinateur,
-         [&](json& j) { j["coups"][f.coupOrdinateur][2] = false; }},
-        {C::CoupApresLaFin, f.nbCoupsFinie,
-         [](json& j) {
-             j["coups"].push_back(json::array({true, 1, true}));
+        {C::CoupRefuse, "colonne", f.refusables[0].coup,
+         [&](json& j) {
+             changer(j, "colonne", f.refusables[0].coup,
+                     static_cast<char>('0' + f.refusables[0].colonne));
          }},
+        {C::CoupRefuse, "colonne", f.refusables[1].coup,
+         [&](json& j) {
+             changer(j, "colonne", f.refusables[1].coup,
+                     static_cast<char>('0' + f.refusables[1].colonne));
+         }},
+        {C::MauvaisJoueur, "parOrdinateur", f.coupPersonne,
+         [&](json& j) { changer(j, "parOrdinateur", f.coupPersonne, 'O'); }},
+        {C::MauvaisJoueur, "parOrdinateur", f.coupOrdinateur,
+         [&](json& j) { changer(j, "parOrdinateur", f.coupOrdinateur, 'P'); }},
+        {C::CoupApresLaFin, "colonne", f.nbCoupsFinie, [](json& j) { ajouter(j, true, 1, true); }},
     };
     for (const auto& c : cas) {
         json j = c.code == C::CoupApresLaFin ? f.finie : f.base;
@@ -406,7 +456,7 @@ TEST(SauvegardeLecture, NumeroDuCoupFautif) {
         ASSERT_FALSE(r.ok());
         EXPECT_EQ(r.erreur().code, c.code);
         EXPECT_EQ(r.erreur().nombre, static_cast<std::int64_t>(c.indice + 1));
-        EXPECT_EQ(r.erreur().detail, "/coups/" + std::to_string(c.indice));
+        EXPECT_EQ(r.erreur().detail, std::string("/coups/") + c.liste);
     }
 }
 
@@ -432,7 +482,7 @@ TEST(SauvegardeLecture, TextesIllisibles) {
          debut + "[" +
              [] {
                  std::string zeros;
-                 for (std::size_t i = 0; i < 4 * kCoupsMax + 1000; ++i) zeros += "0,";
+                 for (std::size_t i = 0; i < 1000; ++i) zeros += "0,";
                  return zeros;
              }() +
              "0]}",
@@ -440,9 +490,9 @@ TEST(SauvegardeLecture, TextesIllisibles) {
         {"trop de coups",
          [&] {
              json j = fixtures().base;
-             j["coups"] = json::array();
-             for (std::size_t i = 0; i <= kCoupsMax; ++i)
-                 j["coups"].push_back(json::array({true, 1, false}));
+             j["coups"] = {{"camp", std::string(kCoupsMax + 1, 'S')},
+                           {"colonne", std::string(kCoupsMax + 1, '1')},
+                           {"parOrdinateur", std::string(kCoupsMax + 1, 'P')}};
              return j.dump();
          }(),
          C::TropDeCoups},
@@ -478,11 +528,14 @@ TEST(SauvegardeLecture, RaisonsEnFrancais) {
     } cas[] = {
         {{C::ChampInvalide, "/reglages/profondeur", 0},
          "une valeur est de mauvais type ou hors limites (/reglages/profondeur)"},
-        {{C::CoupRefuse, "/coups/4", 5}, "les règles refusent un coup enregistré (coup n° 5)"},
+        {{C::CoupRefuse, "/coups/colonne", 5},
+         "les règles refusent un coup enregistré (coup n° 5)"},
         {{C::VersionInconnue, "", 2},
          "le fichier vient d'une version de Nolvara que celle-ci ne sait pas lire (version 2)"},
         {{C::PasDuJson, "", 17}, "le fichier n'est pas du JSON valide (erreur vers l'octet 17)"},
         {{C::Terminee, "", 0}, "la partie est terminée"},
+        {{C::ChampInvalide, "/coups/colonne", 3},
+         "une valeur est de mauvais type ou hors limites (/coups/colonne, coup n° 3)"},
     };
     for (const auto& c : cas) EXPECT_EQ(texteFrancais(c.e), c.texte);
 }

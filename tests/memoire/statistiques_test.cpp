@@ -72,6 +72,14 @@ TEST(Statistiques, CeQuUnePartieCompte) {
          std::nullopt,
          {}},
         {"partie en cours", finale(1, false, I::Continue, 3, 1, 5), std::nullopt, {}},
+        {"profondeur hors limites",
+         [] {
+             Partie p = finale(1, false, I::SudParDomination, 3, 1, 5);
+             p.profondeur = 11;
+             return p;
+         }(),
+         std::nullopt,
+         {}},
     };
     for (const auto& c : cas) {
         Statistiques s;
