@@ -29,7 +29,7 @@ struct Controle {
     std::int32_t manche = 1, manchesNord = 0, manchesSud = 0;
 };
 
-// Written in the order of the fields below, what the file is first: ordered_json.
+// The fields written in the order they are set, what the file is first: ordered_json.
 using sortie = nlohmann::ordered_json;
 
 template <class Grille> sortie enDeuxRangees(const Grille& g) {

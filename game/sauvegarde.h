@@ -35,7 +35,7 @@ namespace nolvara {
 
 inline constexpr std::int64_t kVersionSauvegarde = 1;
 inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{1} << 20; // bytes
-inline constexpr std::size_t kCoupsMax = 200'000;     // some four thousand rounds
+inline constexpr std::size_t kCoupsMax = 200'000;     // some fifteen thousand rounds
 inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
 inline constexpr int kProfondeurReglageMax = 10;      // as the settings window offers
 

@@ -84,7 +84,7 @@ public:
     // The statistics; an absent file gives none counted.
     Lu<Statistiques> lireStatistiques() const;
     std::optional<Erreur> ecrireStatistiques(const Statistiques& s) const;
-    // Statistics reset: the file is removed.
+    // Statistics reset: the file is removed. False when it could not be.
     bool supprimerStatistiques() const;
 
     // The time stamped on the name of a file put aside: the local time by default.
@@ -98,8 +98,9 @@ private:
     std::function<QDateTime()> horloge_;
 };
 
-// Replaces the file at chemin with texte, whole or not at all (QSaveFile), its folder made as
-// needed: every write of a Depot goes through it.
+// Replaces the file at chemin with texte, whole or not at all (QSaveFile, flushed to the disk
+// before it takes the old file's place), its folder made as needed. The save and the statistics
+// are written through it; the settings through QSettings, which writes with a QSaveFile too.
 std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view texte);
 
 // "La partie enregistrée n'a pas pu être lue : <raison>. Le fichier a été mis de côté : <chemin>"
