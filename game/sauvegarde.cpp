@@ -1,0 +1,301 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/sauvegarde.h"
+
+#include "game/lecture_json.h"
+
+#include <algorithm>
+
+namespace nolvara {
+namespace {
+
+using lecture::echouer;
+using lecture::json;
+using lecture::Objet;
+
+constexpr const char* kFormat = "nolvara-partie";
+
+// A save holds some seventy JSON values, nested four levels deep.
+constexpr lecture::Limites kLimites{kTailleSauvegardeMax, 8, 1000};
+
+constexpr std::int64_t kScoreMax = kGrainesTotal + kSeuilFin; // seeds one side captures in a round
+
+// The position that the moves must lead to.
+struct Controle {
+    T_TableauJeu jeu;
+    T_Fosses fosses;
+    bool joueur = true;
+    std::int32_t manche = 1, manchesNord = 0, manchesSud = 0;
+};
+
+// The fields written in the order they are set, what the file is first: ordered_json.
+using sortie = nlohmann::ordered_json;
+
+template <class Grille> sortie enDeuxRangees(const Grille& g) {
+    sortie s = sortie::array();
+    for (int l = 1; l <= kLignes; ++l) {
+        sortie rangee = sortie::array();
+        for (int c = 1; c <= kColonnes; ++c) rangee.push_back(g(l, c));
+        s.push_back(std::move(rangee));
+    }
+    return s;
+}
+
+// Calls lire(ligne, colonne, value, pointer) on each of the 2 × 6 values at chemin.
+template <class F> void lireDeuxRangees(const json& v, const std::string& chemin, F&& lire) {
+    lecture::tableau(v, chemin, kLignes);
+    for (int l = 1; l <= kLignes; ++l) {
+        const std::string cr = lecture::sousChemin(chemin, static_cast<std::size_t>(l - 1));
+        const json& rangee = lecture::tableau(v[l - 1], cr, kColonnes);
+        for (int c = 1; c <= kColonnes; ++c)
+            lire(l, c, rangee[c - 1], lecture::sousChemin(cr, static_cast<std::size_t>(c - 1)));
+    }
+}
+
+sortie ecrireReglages(const Partie& r) {
+    sortie j = sortie::object();
+    j["nbJoueurs"] = r.nbJoueurs;
+    j["joueurCPU"] = r.joueurCPU;
+    j["profondeur"] = r.profondeur;
+    j["difficulte"] = r.difficulte;
+    j["joueurQuiCommence"] = r.joueurQuiCommence;
+    j["joueur"] = r.joueur;
+    j["manche"] = r.manche;
+    j["colonneCPU"] = r.colonneCPU;
+    return j;
+}
+
+Partie lireReglages(const json& v) {
+    Objet o(v, "/reglages");
+    Partie r;
+    r.nbJoueurs = static_cast<std::int32_t>(o.entier("nbJoueurs", 0, 2));
+    r.joueurCPU = o.booleen("joueurCPU");
+    r.profondeur = static_cast<std::int32_t>(o.entier("profondeur", 1, kProfondeurReglageMax));
+    r.difficulte = static_cast<std::int32_t>(o.entier("difficulte", 0, 100));
+    r.joueurQuiCommence = o.booleen("joueurQuiCommence");
+    r.joueur = o.booleen("joueur");
+    r.manche = static_cast<std::int32_t>(o.entier("manche", 1, kMancheMax));
+    r.colonneCPU = static_cast<std::int32_t>(o.entier("colonneCPU", 0, kColonnes));
+    o.fin();
+    return r;
+}
+
+sortie ecrireControle(const Partie& p) {
+    sortie j = sortie::object();
+    j["plateau"] = enDeuxRangees(p.TableauJeu.Tableau);
+    j["score_nord"] = p.TableauJeu.score_nord;
+    j["score_sud"] = p.TableauJeu.score_sud;
+    j["fosses"] = enDeuxRangees(p.TableauFosses);
+    j["joueur"] = p.joueur;
+    j["manche"] = p.manche;
+    j["manches_nord"] = p.score_nord;
+    j["manches_sud"] = p.score_sud;
+    return j;
+}
+
+Controle lireControle(const json& v) {
+    Objet o(v, "/controle");
+    Controle c;
+    std::int64_t graines = 0;
+    lireDeuxRangees(o.champ("plateau"), o.chemin("plateau"),
+                    [&](int l, int col, const json& x, const std::string& chemin) {
+                        c.jeu.Tableau(l, col) =
+                            static_cast<std::int32_t>(lecture::entier(x, chemin, 0, kGrainesTotal));
+                        graines += c.jeu.Tableau(l, col);
+                    });
+    // The board never holds more than the seeds of the opening.
+    if (graines > kGrainesTotal) echouer(CodeErreur::ChampInvalide, o.chemin("plateau"));
+    c.jeu.score_nord = static_cast<std::int32_t>(o.entier("score_nord", 0, kScoreMax));
+    c.jeu.score_sud = static_cast<std::int32_t>(o.entier("score_sud", 0, kScoreMax));
+    // Each side owns pits of its home row only: Nord's code in row 1, Sud's in row 2.
+    lireDeuxRangees(o.champ("fosses"), o.chemin("fosses"),
+                    [&](int l, int col, const json& x, const std::string& chemin) {
+                        const std::int64_t code = lecture::entier(x, chemin, kPersonne, kNord);
+                        if (code != kPersonne && code != codeDe(l == 2))
+                            echouer(CodeErreur::ChampInvalide, chemin);
+                        c.fosses(l, col) = static_cast<std::uint8_t>(code);
+                    });
+    c.joueur = o.booleen("joueur");
+    c.manche = static_cast<std::int32_t>(o.entier("manche", 1, kMancheMax));
+    c.manchesNord = static_cast<std::int32_t>(o.entier("manches_nord", 0, kMancheMax));
+    c.manchesSud = static_cast<std::int32_t>(o.entier("manches_sud", 0, kMancheMax));
+    o.fin();
+    return c;
+}
+
+// The letters of the moves, one per move in each string: the side, the column, who played it.
+constexpr char kLettreSud = 'S', kLettreNord = 'N', kLettreOrdinateur = 'O', kLettrePersonne = 'P';
+
+// The three strings of the moves, read together: of one length, each letter one of its own.
+std::vector<CoupEnregistre> lireCoups(const json& v) {
+    Objet o(v, "/coups");
+    const auto chaine = [&o](const char* nom) -> const std::string& {
+        const json& c = o.champ(nom);
+        if (!c.is_string()) echouer(CodeErreur::ChampInvalide, o.chemin(nom));
+        return c.get_ref<const std::string&>();
+    };
+    const std::string& camps = chaine("camp");
+    if (camps.size() > kCoupsMax)
+        echouer(CodeErreur::TropDeCoups, {}, static_cast<std::int64_t>(kCoupsMax));
+    const std::string& colonnes = chaine("colonne");
+    const std::string& ordinateur = chaine("parOrdinateur");
+    if (colonnes.size() != camps.size()) echouer(CodeErreur::ChampInvalide, o.chemin("colonne"));
+    if (ordinateur.size() != camps.size())
+        echouer(CodeErreur::ChampInvalide, o.chemin("parOrdinateur"));
+    o.fin();
+    std::vector<CoupEnregistre> coups(camps.size());
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        // The move's number with the string that holds a wrong letter.
+        const auto refuser = [i](const char* nom) {
+            echouer(CodeErreur::ChampInvalide, std::string("/coups/") + nom,
+                    static_cast<std::int64_t>(i + 1));
+        };
+        if (camps[i] != kLettreSud && camps[i] != kLettreNord) refuser("camp");
+        if (colonnes[i] < '1' || colonnes[i] > '0' + kColonnes) refuser("colonne");
+        if (ordinateur[i] != kLettreOrdinateur && ordinateur[i] != kLettrePersonne)
+            refuser("parOrdinateur");
+        coups[i] = {camps[i] == kLettreSud, static_cast<std::uint8_t>(colonnes[i] - '0'),
+                    ordinateur[i] == kLettreOrdinateur};
+    }
+    return coups;
+}
+
+// The first part of the check that the match m does not match, or nothing.
+const char* ecart(const Controle& c, const Partie& m) {
+    if (!(m.TableauJeu.Tableau == c.jeu.Tableau)) return "/controle/plateau";
+    if (m.TableauJeu.score_nord != c.jeu.score_nord) return "/controle/score_nord";
+    if (m.TableauJeu.score_sud != c.jeu.score_sud) return "/controle/score_sud";
+    if (!(m.TableauFosses == c.fosses)) return "/controle/fosses";
+    if (m.joueur != c.joueur) return "/controle/joueur";
+    if (m.manche != c.manche) return "/controle/manche";
+    if (m.score_nord != c.manchesNord) return "/controle/manches_nord";
+    if (m.score_sud != c.manchesSud) return "/controle/manches_sud";
+    return nullptr;
+}
+
+} // namespace
+
+void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t, std::size_t n) {
+    const std::size_t fin = std::min(n, t.coups.size());
+    for (std::size_t i = 0; i < fin; ++i)
+        coups.push_back({t.coups[i].camp, t.coups[i].colonne, t.coups[i].parOrdinateur});
+}
+
+Partie reglagesDe(const Partie& reglages) {
+    Partie r;
+    r.nbJoueurs = reglages.nbJoueurs;
+    r.joueurCPU = reglages.joueurCPU;
+    r.profondeur = reglages.profondeur;
+    r.difficulte = reglages.difficulte;
+    r.joueurQuiCommence = reglages.joueurQuiCommence;
+    r.joueur = reglages.joueur;
+    r.manche = reglages.manche;
+    r.colonneCPU = reglages.colonneCPU;
+    return r;
+}
+
+Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups) {
+    Partie p = ouvrirPartie(reglagesDe(reglages), false).partie;
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const CoupEnregistre& c = coups[i];
+        // The move's number, with the string of the letter at fault.
+        const auto refus = [i](CodeErreur code, const char* liste) {
+            return Erreur{code, std::string("/coups/") + liste, static_cast<std::int64_t>(i + 1)};
+        };
+        if (finie(p)) return refus(CodeErreur::CoupApresLaFin, "colonne");
+        if (c.camp != p.joueur) return refus(CodeErreur::MauvaisCamp, "camp");
+        if (c.parOrdinateur != auTourDeLOrdinateur(p))
+            return refus(CodeErreur::MauvaisJoueur, "parOrdinateur");
+        // The computer's moves are not checked by the engine, which trusts its chooser.
+        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, c.colonne, ligneDe(p.joueur)) !=
+            Refus::Aucun)
+            return refus(CodeErreur::CoupRefuse, "colonne");
+        Tour t = [&] {
+            if (!c.parOrdinateur)
+                return jouerTour(p,
+                                 Trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
+                                      static_cast<std::int8_t>(c.colonne)},
+                                 {}, false);
+            // The recorded column, once: the computer's turn ends at the next question.
+            bool joue = false;
+            const Choix une = [&joue, colonne = c.colonne](const Partie&) -> std::uint8_t {
+                if (joue) return 0;
+                joue = true;
+                return colonne;
+            };
+            return jouerTour(p, std::nullopt, une, false);
+        }();
+        if (t.refus != Refus::Aucun || t.coups.size() != 1 || t.coups[0].camp != c.camp ||
+            t.coups[0].colonne != c.colonne)
+            return refus(CodeErreur::CoupRefuse, "colonne");
+        p = std::move(t.partie);
+    }
+    return p;
+}
+
+Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
+                                       std::span<const CoupEnregistre> coups,
+                                       const Partie& actuelle) {
+    if (finie(actuelle)) return Erreur{CodeErreur::Terminee, {}, 0};
+    if (coups.size() > kCoupsMax)
+        return Erreur{CodeErreur::TropDeCoups, {}, static_cast<std::int64_t>(kCoupsMax)};
+    return lecture::proteger<std::string>([&]() -> std::string {
+        // The settings and the check go through their own readers: what is written is read back.
+        sortie r = ecrireReglages(reglages);
+        lireReglages(json(r));
+        sortie controle = ecrireControle(actuelle);
+        lireControle(json(controle));
+
+        // A letter per move in each of three strings: the moves cost no JSON value each.
+        std::string camps(coups.size(), kLettreSud), colonnes(coups.size(), '1'),
+            ordinateur(coups.size(), kLettrePersonne);
+        for (std::size_t i = 0; i < coups.size(); ++i) {
+            const CoupEnregistre& c = coups[i];
+            if (c.colonne < 1 || c.colonne > kColonnes)
+                echouer(CodeErreur::ChampInvalide, "/coups/colonne",
+                        static_cast<std::int64_t>(i + 1));
+            if (!c.camp) camps[i] = kLettreNord;
+            colonnes[i] = static_cast<char>('0' + c.colonne);
+            if (c.parOrdinateur) ordinateur[i] = kLettreOrdinateur;
+        }
+        sortie liste = sortie::object();
+        liste["camp"] = std::move(camps);
+        liste["colonne"] = std::move(colonnes);
+        liste["parOrdinateur"] = std::move(ordinateur);
+
+        sortie j;
+        j["format"] = kFormat;
+        j["version"] = kVersionSauvegarde;
+        j["reglages"] = std::move(r);
+        j["coups"] = std::move(liste);
+        j["controle"] = std::move(controle);
+        std::string texte = j.dump();
+        texte += '\n';
+        if (texte.size() > kTailleSauvegardeMax)
+            echouer(CodeErreur::TropGros, {}, static_cast<std::int64_t>(kTailleSauvegardeMax));
+        return texte;
+    });
+}
+
+Resultat<PartieRestauree> lireSauvegarde(std::string_view texte) {
+    return lecture::proteger<PartieRestauree>([&]() -> Resultat<PartieRestauree> {
+        const json j = lecture::analyser(texte, kLimites);
+        Objet o = lecture::racine(j, kFormat, kVersionSauvegarde);
+        PartieRestauree r;
+        r.reglages = lireReglages(o.champ("reglages"));
+        r.coups = lireCoups(o.champ("coups"));
+        const Controle controle = lireControle(o.champ("controle"));
+        o.fin();
+
+        Resultat<Partie> rejouee = rejouer(r.reglages, r.coups);
+        if (!rejouee) return rejouee.erreur();
+        r.partie = std::move(rejouee).valeur();
+        if (finie(r.partie)) return Erreur{CodeErreur::Terminee, {}, 0};
+        if (const char* partie = ecart(controle, r.partie))
+            return Erreur{CodeErreur::ControleFaux, partie, 0};
+        return r;
+    });
+}
+
+} // namespace nolvara

@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The match in progress, as kept between runs: the settings it was opened with, the moves
+// played since, in order, and the position they lead to as a check. Reading plays the moves
+// again through the turn engine, so that a saved match is always one the rules can reach, and
+// gives back the match exactly as it was.
+//
+// The text is JSON:
+//   {"format": "nolvara-partie", "version": 1,
+//    "reglages": {"nbJoueurs": 1, "joueurCPU": false, "profondeur": 4, "difficulte": 100,
+//                 "joueurQuiCommence": true, "joueur": true, "manche": 1, "colonneCPU": 0},
+//    "coups": {"camp": "SNSN...", "colonne": "3512...", "parOrdinateur": "POPO..."},
+//    "controle": {"plateau": [[row 1], [row 2]], "score_nord": 0, "score_sud": 4,
+//                 "fosses": [[row 1], [row 2]], "joueur": true, "manche": 2,
+//                 "manches_nord": 0, "manches_sud": 1}}
+// reglages are the fields of the Partie given to ouvrirPartie; the moves are three strings of
+// one letter per move, the i-th move being the i-th letter of each: its side (S: Sud, Joueur 1;
+// N: Nord), its column (1 to 6), who played it (O: the computer, P: a person); the check holds
+// the pits, the seeds each side captured this round, the owner codes, the side to move, the
+// round and the rounds won.
+#pragma once
+
+#include "game/erreur.h"
+#include "game/tour.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nolvara {
+
+inline constexpr std::int64_t kVersionSauvegarde = 1;
+inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{1} << 20; // bytes
+inline constexpr std::size_t kCoupsMax = 200'000;     // some fifteen thousand rounds
+inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
+inline constexpr int kProfondeurReglageMax = 10;      // as the settings window offers
+
+// One move of the record.
+struct CoupEnregistre {
+    bool camp = true;
+    std::uint8_t colonne = 0;
+    bool parOrdinateur = false;
+    friend constexpr bool operator==(const CoupEnregistre&, const CoupEnregistre&) = default;
+};
+
+// Appends the first n moves the turn t played (all of them by default).
+void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
+                std::size_t n = static_cast<std::size_t>(-1));
+
+// The settings of the match opened from reglages, the only fields a save keeps: nbJoueurs,
+// joueurCPU, profondeur, difficulte, joueurQuiCommence, joueur, manche, colonneCPU. The rest as
+// a new Partie has it.
+Partie reglagesDe(const Partie& reglages);
+
+// The match of the moves played from ouvrirPartie(reglages): refused (CoupRefuse,
+// MauvaisCamp, MauvaisJoueur, CoupApresLaFin, with the move's number and the string of the
+// letter at fault) unless each move is one the rules accept, of the side to move, by the computer
+// exactly when it is to move, and played while the match goes on.
+Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups);
+
+// The text of the match actuelle, opened from reglages and reached by coups. Refused when the
+// match is over (Terminee: nothing to resume), when the settings or a move's column is out of
+// its range (ChampInvalide, naming the field, and the move by its number), or when it holds more
+// than kCoupsMax moves (TropDeCoups) or would be larger than kTailleSauvegardeMax (TropGros). The
+// moves are not played again here: rejouer checks a record when that is wanted.
+Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
+                                       std::span<const CoupEnregistre> coups,
+                                       const Partie& actuelle);
+
+struct PartieRestauree {
+    Partie reglages; // as reglagesDe gives them, for the record to go on from
+    std::vector<CoupEnregistre> coups;
+    Partie partie; // the match as it was saved
+};
+
+// Reads a saved match: every field checked, the moves played again, the final match compared
+// with the check (ControleFaux naming the part that differs). A match that the moves end is
+// reported as Terminee, distinctly from a damaged text. Never throws.
+Resultat<PartieRestauree> lireSauvegarde(std::string_view texte);
+
+} // namespace nolvara

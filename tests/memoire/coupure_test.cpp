@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A write cut short: this program, started again with --ecrire-en-boucle, replaces the save
+// with one of two large saves in turn until it is killed with SIGKILL; whenever that lands in
+// the middle of a write, the save must still read back whole, the old one or the new one. The
+// saves are made once: the child's time goes to writing files, through ecrireAtomique as every
+// write of the Depot.
+#include "tests/commun/enregistrements.h"
+#include "ui/depot.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace nolvara {
+namespace {
+
+// The two saves, the same in both processes.
+const test::Enregistrement& enregistrement(int i) {
+    static const test::Enregistrement e[2] = {test::partieLongue(8000, 1),
+                                              test::partieLongue(6000, 2)};
+    return e[i];
+}
+
+Depot depot(const QString& dossier) {
+    return Depot(dossier, dossier + "/nolvara.conf");
+}
+
+// The texts of the two saves.
+const std::string& texte(int i) {
+    static const std::string t[2] = {
+        ecrireSauvegarde(enregistrement(0).reglages, enregistrement(0).coups,
+                         enregistrement(0).partie)
+            .valeur(),
+        ecrireSauvegarde(enregistrement(1).reglages, enregistrement(1).coups,
+                         enregistrement(1).partie)
+            .valeur()};
+    return t[i];
+}
+
+// The child: "d" before each write and "f" after it, on an unbuffered stdout.
+int ecrireEnBoucle(const char* dossier) {
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
+    const Depot d = depot(QString::fromLocal8Bit(dossier));
+    for (int i = 0;; i = 1 - i) {
+        const std::string& t = texte(i);
+        std::fputs("d", stdout);
+        if (ecrireAtomique(d.cheminPartie(), t)) return 1;
+        std::fputs("f", stdout);
+    }
+}
+
+} // namespace
+
+class TestCoupure : public QObject {
+    Q_OBJECT
+
+private slots:
+    void ecritureInterrompue() {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const Depot d = depot(dossier.path());
+        std::mt19937 rng(42);
+        int auMilieu = 0, essais = 0;
+        // Until enough kills have landed during a write, within a bound.
+        for (; auMilieu < 20 && essais < 100; ++essais) {
+            QProcess enfant;
+            enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            enfant.start(QCoreApplication::applicationFilePath(),
+                         {"--ecrire-en-boucle", dossier.path()});
+            QVERIFY(enfant.waitForStarted());
+            // Two writes done, then a kill at a random moment of the next ones.
+            QByteArray sortie;
+            while (sortie.count('f') < 2 && enfant.state() == QProcess::Running)
+                if (enfant.waitForReadyRead(30000)) sortie += enfant.readAllStandardOutput();
+            QCOMPARE(enfant.state(), QProcess::Running);
+            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 5000));
+            ::kill(static_cast<pid_t>(enfant.processId()), SIGKILL);
+            QVERIFY(enfant.waitForFinished());
+            QCOMPARE(enfant.exitStatus(), QProcess::CrashExit);
+            sortie += enfant.readAllStandardOutput();
+            if (sortie.endsWith('d')) ++auMilieu;
+
+            const Lu<std::optional<PartieRestauree>> lu = d.lirePartie();
+            QVERIFY2(!lu.probleme, lu.probleme ? qPrintable(messagePartie(*lu.probleme)) : "");
+            QVERIFY(lu.valeur);
+            const bool a = lu.valeur->coups == enregistrement(0).coups;
+            const bool b = lu.valeur->coups == enregistrement(1).coups;
+            QVERIFY(a || b);
+            QVERIFY(lu.valeur->partie == enregistrement(a ? 0 : 1).partie);
+        }
+        QVERIFY2(auMilieu >= 20, "too few kills landed in the middle of a write");
+        qInfo("%d kills in %d during a write", auMilieu, essais);
+    }
+};
+
+} // namespace nolvara
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--ecrire-en-boucle") == 0)
+        return nolvara::ecrireEnBoucle(argv[2]);
+    QCoreApplication app(argc, argv);
+    nolvara::TestCoupure t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "coupure_test.moc"

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// libFuzzer harness: any bytes as a saved match, and as statistics. Each reader must refuse
+// them with a reason of its own, never an internal error, or read a value that writes back to
+// a text that reads back the same. A saved match read is one in progress.
+#include "game/sauvegarde.h"
+#include "game/statistiques.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+[[noreturn]] void echec(const char* quoi) {
+    std::fprintf(stderr, "%s\n", quoi);
+    std::abort();
+}
+
+template <class T> void refusPropre(const nolvara::Resultat<T>& r) {
+    if (r.ok()) return;
+    if (r.erreur().code == nolvara::CodeErreur::Interne)
+        echec(("erreur interne : " + r.erreur().detail).c_str());
+    if (nolvara::texteFrancais(r.erreur()).empty()) echec("raison vide");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
+    using namespace nolvara;
+    const std::string_view texte(reinterpret_cast<const char*>(donnees), taille);
+
+    const Resultat<PartieRestauree> partie = lireSauvegarde(texte);
+    refusPropre(partie);
+    if (partie) {
+        const PartieRestauree& p = partie.valeur();
+        if (finie(p.partie)) echec("partie terminée lue");
+        const Resultat<std::string> ecrite = ecrireSauvegarde(p.reglages, p.coups, p.partie);
+        if (!ecrite) echec("partie lue que l'écriture refuse");
+        const Resultat<PartieRestauree> relue = lireSauvegarde(ecrite.valeur());
+        if (!relue || !(relue.valeur().partie == p.partie) || relue.valeur().coups != p.coups ||
+            !(relue.valeur().reglages == p.reglages))
+            echec("partie relue différente");
+    }
+
+    const Resultat<Statistiques> statistiques = lireStatistiques(texte);
+    refusPropre(statistiques);
+    if (statistiques) {
+        const Resultat<std::string> ecrites = ecrireStatistiques(statistiques.valeur());
+        if (!ecrites) echec("statistiques lues que l'écriture refuse");
+        const Resultat<Statistiques> relues = lireStatistiques(ecrites.valeur());
+        if (!relues || !(relues.valeur() == statistiques.valeur()))
+            echec("statistiques relues différentes");
+    }
+    return 0;
+}

@@ -1,0 +1,116 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Where the program keeps what it remembers between runs, when the player asks it to ("Se
+// souvenir" in the settings window): the settings, the match in progress and the statistics.
+// Nothing is read or written but on a call; every write replaces its file whole (QSaveFile), so
+// that a crash or a kill in the middle leaves the previous file as it was. A file that cannot be
+// read is renamed aside in its folder, never deleted, and the caller is told why and where.
+//
+//   $XDG_CONFIG_HOME/nolvara/nolvara.conf       the settings and the choice to remember
+//   $XDG_DATA_HOME/nolvara/partie.json          the match in progress (game/sauvegarde.h)
+//   $XDG_DATA_HOME/nolvara/statistiques.json    the statistics (game/statistiques.h)
+#pragma once
+
+#include "game/sauvegarde.h"
+#include "game/statistiques.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace nolvara {
+
+// The settings window's choices.
+struct Preferences {
+    bool seSouvenir = false;
+    int profondeur = 4;                    // 1 to 10
+    int difficulte = 100;                  // 0 to 100
+    int nbJoueurs = 2;                     // 1 or 2
+    bool commencer = true;                 // "Commencer"
+    int vitesse = 0;                       // index in kVitesses (ui/vitesse.h), 0: "Lente"
+    QString langue = QStringLiteral("fr"); // "fr", "en", "pt_BR"...
+    friend bool operator==(const Preferences&, const Preferences&) = default;
+};
+
+// A file that could not be read: why, and where it now lies (empty when it could not be moved
+// aside and is still at its place).
+struct Probleme {
+    Erreur erreur;
+    QString miseDeCote;
+};
+
+// What a read gives: the value, and what went wrong when the file was there but could not be
+// read (the value is then what an absent file gives).
+template <class T> struct Lu {
+    T valeur;
+    std::optional<Probleme> probleme;
+};
+
+class Depot {
+public:
+    // The standard places, under $XDG_CONFIG_HOME and $XDG_DATA_HOME (~/.config and
+    // ~/.local/share by default), taken when called.
+    static Depot standard();
+    // Places of one's own: the folder of the data files and the settings file.
+    Depot(QString dossierDonnees, QString fichierPreferences);
+
+    QString cheminPartie() const;
+    QString cheminStatistiques() const;
+    const QString& cheminPreferences() const { return preferences_; }
+
+    // The settings. An absent file gives the defaults, the choice to remember off. Values out of
+    // their range are a damaged file: it is put aside and the valid values are kept.
+    Lu<Preferences> lirePreferences() const;
+    std::optional<Erreur> ecrirePreferences(const Preferences& p) const;
+    // Forgets the settings file, which holds the choice to remember: the next run reads nothing.
+    // False when a file there could not be removed.
+    bool oublierPreferences() const;
+
+    // The match in progress; none when there is no file. A match that has ended is not worth
+    // resuming: its file is unreadable (Terminee), as the writer never writes one.
+    Lu<std::optional<PartieRestauree>> lirePartie() const;
+    std::optional<Erreur> ecrirePartie(const Partie& reglages,
+                                       std::span<const CoupEnregistre> coups,
+                                       const Partie& actuelle) const;
+    // The player declined to resume it, or it ended. False when a file there could not be
+    // removed.
+    bool supprimerPartie() const;
+
+    // The statistics; an absent file gives none counted.
+    Lu<Statistiques> lireStatistiques() const;
+    std::optional<Erreur> ecrireStatistiques(const Statistiques& s) const;
+    // Statistics reset: the file is removed. False when it could not be.
+    bool supprimerStatistiques() const;
+
+    // The time stamped on the name of a file put aside: the local time by default.
+    void setHorloge(std::function<QDateTime()> horloge) { horloge_ = std::move(horloge); }
+
+private:
+    std::optional<Probleme> mettreDeCote(const QString& chemin, Erreur erreur) const;
+
+    QString donnees_;
+    QString preferences_;
+    std::function<QDateTime()> horloge_;
+};
+
+// Replaces the file at chemin with texte, whole or not at all (QSaveFile, flushed to the disk
+// before it takes the old file's place), its folder made as needed. The save and the statistics
+// are written through it; the settings through QSettings, which writes with a QSaveFile too.
+std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view texte);
+
+// "La partie enregistrée n'a pas pu être lue : <raison>. Le fichier a été mis de côté : <chemin>"
+// and the like for the statistics and the settings.
+QString messagePartie(const Probleme& p);
+QString messageStatistiques(const Probleme& p);
+QString messagePreferences(const Probleme& p);
+// "La partie n'a pas pu être enregistrée : <raison>" and the like.
+QString messageEcriturePartie(const Erreur& e);
+QString messageEcritureStatistiques(const Erreur& e);
+QString messageEcriturePreferences(const Erreur& e);
+
+} // namespace nolvara
