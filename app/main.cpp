@@ -18,7 +18,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
 
-    TForm1 Form1(std::move(generateur)); // creates the board window, hidden
+    // Creates the board window, hidden; reads what it remembers only if the player asked it to.
+    TForm1 Form1(std::move(generateur), Depot::standard());
     Form1.show();
     return QApplication::exec();
 }

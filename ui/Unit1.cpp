@@ -6,8 +6,12 @@
 #include "cpu/choix.h"
 #include "ui/Unit2.h"
 #include "ui/apparence.h"
+#include "ui/statistiques.h"
+#include "ui/textes.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -54,9 +58,9 @@ public:
 
 } // namespace
 
-TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
+TForm1::TForm1(std::mt19937 generateur, Depot depot, QWidget* parent)
     : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_),
-      generateur_(std::move(generateur)) {
+      generateur_(std::move(generateur)), depot_(std::move(depot)) {
     setWindowTitle(QStringLiteral("Nolvara"));
     disposition_.police(this, policeSegoe, 12);
 
@@ -117,8 +121,17 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     choixLangue->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
     choixLangue->addItem(QStringLiteral("English"), QStringLiteral("en"));
     disposition_.placer(choixLangue, {40, 350, 153, 25});
-    connect(choixLangue, &QComboBox::activated, this,
-            [this](int i) { choisirLangue(choixLangue->itemData(i).toString()); });
+    connect(choixLangue, &QComboBox::activated, this, [this](int i) {
+        choisirLangue(choixLangue->itemData(i).toString());
+        ecrirePreferences();
+    });
+    caseSouvenir = new QCheckBox(this);
+    disposition_.placer(caseSouvenir, {40, 392, 150, 17});
+    connect(caseSouvenir, &QCheckBox::clicked, this, &TForm1::changerSouvenir);
+    boutonStatistiques = new QPushButton(this);
+    disposition_.placer(boutonStatistiques, {504, 328, 97, 33});
+    boutonStatistiques->setAutoDefault(false);
+    connect(boutonStatistiques, &QPushButton::clicked, this, &TForm1::montrerStatistiques);
 
     setTabOrder(RadioGroup1Items[0], RadioGroup1Items[1]);
     setTabOrder(RadioGroup1Items[1], Button1);
@@ -127,6 +140,8 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     setTabOrder(TrackBar1, SpinEdit1);
     setTabOrder(SpinEdit1, choixVitesse);
     setTabOrder(choixVitesse, choixLangue);
+    setTabOrder(choixLangue, caseSouvenir);
+    setTabOrder(caseSouvenir, boutonStatistiques);
 
     choisirLangue(QStringLiteral("fr"));
     retraduire();
@@ -135,8 +150,24 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
 
     Form2 = new TForm2(this);
     Form2->setOrdinateur([this](const Partie& p) { return jouerCPU(p, generateur_); });
-    // After each match the computer's choices start from a fresh seed.
-    connect(Form2, &TForm2::fermee, this, [this] { generateur_ = generateurDeLHorloge(); });
+    connect(Form2, &TForm2::fermee, this, [this] {
+        finDePartie();
+        // After each match the computer's choices start from a fresh seed.
+        generateur_ = generateurDeLHorloge();
+    });
+    // The match in progress is kept whenever the board waits for a person.
+    connect(Form2, &TForm2::auRepos, this, &TForm1::sauverPartie);
+    fenetreStatistiques = new TFormStatistiques(this);
+    connect(&ecritures_, &Ecritures::echec, this, [this](const QString&, const Erreur& e) {
+        if (echecSignale_) return;
+        echecSignale_ = true;
+        signaler(messageEcriturePartie(e));
+    });
+    lireMemoire();
+}
+
+TForm1::~TForm1() {
+    ecritures_.attendre();
 }
 
 void TForm1::retraduire() {
@@ -151,6 +182,8 @@ void TForm1::retraduire() {
     for (std::size_t i = 0; i < std::size(kVitesses); ++i)
         choixVitesse->setItemText(static_cast<int>(i), nomVitesse(kVitesses[i]));
     labelLangue->setText(tr("Langue :"));
+    caseSouvenir->setText(tr("Se souvenir"));
+    boutonStatistiques->setText(tr("Statistiques"));
     for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
                        static_cast<QWidget*>(RadioGroup1Items[0]),
                        static_cast<QWidget*>(RadioGroup1Items[1]),
@@ -195,6 +228,133 @@ void TForm1::showEvent(QShowEvent* e) {
     // The first control of the focus order, the selected item of the group, has the focus.
     const int i = RadioGroup1ItemIndex();
     RadioGroup1Items[i < 0 ? 0 : i]->setFocus(Qt::OtherFocusReason);
+    if (dejaMontree_) return;
+    dejaMontree_ = true;
+    // What went wrong reading the files, then the match to resume, over this window.
+    QMetaObject::invokeMethod(this, [this] {
+        for (const QString& m : std::exchange(aSignaler_, {})) signaler(m);
+        offrirReprise();
+    }, Qt::QueuedConnection);
+}
+
+void TForm1::closeEvent(QCloseEvent* e) {
+    ecrirePreferences();
+    ecritures_.attendre();
+    QWidget::closeEvent(e);
+}
+
+// Memory between runs. Nothing is read but the settings file, which exists only once the player
+// has ticked "Se souvenir"; nothing is written while the box is unticked.
+void TForm1::lireMemoire() {
+    const Lu<Preferences> lu = depot_.lirePreferences();
+    if (lu.probleme) aSignaler_.push_back(messagePreferences(*lu.probleme));
+    if (!lu.valeur.seSouvenir) return;
+    seSouvenir_ = true;
+    caseSouvenir->setChecked(true);
+    appliquer(lu.valeur);
+    const Lu<Statistiques> stats = depot_.lireStatistiques();
+    if (stats.probleme) aSignaler_.push_back(messageStatistiques(*stats.probleme));
+    stats_ = stats.valeur;
+    const Lu<std::optional<PartieRestauree>> partie = depot_.lirePartie();
+    if (partie.probleme) aSignaler_.push_back(messagePartie(*partie.probleme));
+    aReprendre_ = partie.valeur;
+}
+
+void TForm1::appliquer(const Preferences& p) {
+    SpinEdit1->setValue(p.profondeur);
+    TrackBar1->setValue(p.difficulte);
+    RadioGroup1Items[p.nbJoueurs == 1 ? 0 : 1]->setChecked(true);
+    CheckBox1->setChecked(p.commencer);
+    choixVitesse->setCurrentIndex(std::clamp(p.vitesse, 0, choixVitesse->count() - 1));
+    choisirLangue(p.langue);
+}
+
+Preferences TForm1::preferences() const {
+    return {seSouvenir_,         lireProfondeur(),
+            TrackBar1->value(),  RadioGroup1ItemIndex() + 1,
+            CheckBox1->isChecked(), std::max(0, choixVitesse->currentIndex()),
+            langue()};
+}
+
+void TForm1::ecrirePreferences() {
+    if (!seSouvenir_) return;
+    if (const std::optional<Erreur> e = depot_.ecrirePreferences(preferences()))
+        signaler(messageEcriturePreferences(*e));
+}
+
+void TForm1::changerSouvenir(bool oui) {
+    seSouvenir_ = oui;
+    if (oui) {
+        ecrirePreferences();
+        return;
+    }
+    // The settings file is what tells the next run to remember: without it, that run reads
+    // nothing. The match and the statistics kept so far stay where they are.
+    depot_.oublierPreferences();
+}
+
+void TForm1::offrirReprise() {
+    if (!aReprendre_ || !seSouvenir_) return;
+    offre_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
+                             tr("Reprendre la partie interrompue ?"), QMessageBox::NoButton, this);
+    QPushButton* oui = offre_->addButton(tr("Oui"), QMessageBox::YesRole);
+    offre_->addButton(tr("Non"), QMessageBox::NoRole);
+    offre_->setDefaultButton(oui);
+    offre_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(offre_, &QMessageBox::finished, this, [this, oui] {
+        const bool reprendre = offre_ && offre_->clickedButton() == oui;
+        const PartieRestauree r = *std::exchange(aReprendre_, std::nullopt);
+        if (!reprendre) {
+            ecritures_.supprimer(depot_.cheminPartie());
+            return;
+        }
+        Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
+        Form2->setProfondeurConseil(lireProfondeur());
+        Form2->reprendrePartie(r);
+    });
+    offre_->open();
+    emit messageAffiche(offre_->text());
+}
+
+void TForm1::sauverPartie() {
+    if (!seSouvenir_) return;
+    const Resultat<std::string> texte =
+        ecrireSauvegarde(Form2->ouverture(), Form2->coupsJoues(), Form2->partie());
+    if (texte.ok())
+        ecritures_.ecrire(depot_.cheminPartie(), texte.valeur());
+    else if (texte.erreur().code == CodeErreur::Terminee)
+        ecritures_.supprimer(depot_.cheminPartie());
+}
+
+// The board window has closed: a match that ended is counted and no longer kept; one abandoned
+// is kept as it was left.
+void TForm1::finDePartie() {
+    if (!seSouvenir_) return;
+    if (!finie(Form2->partie())) return sauverPartie();
+    ecritures_.supprimer(depot_.cheminPartie());
+    if (!compterPartie(stats_, Form2->partie())) return;
+    const Resultat<std::string> texte = ecrireStatistiques(stats_);
+    if (texte.ok()) ecritures_.ecrire(depot_.cheminStatistiques(), texte.valeur());
+}
+
+void TForm1::montrerStatistiques() {
+    fenetreStatistiques->montrer(stats_, [this] {
+        stats_ = {};
+        if (seSouvenir_) ecritures_.supprimer(depot_.cheminStatistiques());
+    });
+}
+
+// A message box about the files kept, over this window; the program goes on.
+void TForm1::signaler(const QString& texte) {
+    if (!isVisible()) {
+        aSignaler_.push_back(texte);
+        return;
+    }
+    auto* b = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nolvara"), texte,
+                              QMessageBox::Ok, this);
+    b->setAttribute(Qt::WA_DeleteOnClose);
+    b->open();
+    emit messageAffiche(texte);
 }
 
 void TForm1::afficherDifficulte() {
@@ -229,6 +389,7 @@ void TForm1::Button1Click() {
     }
     Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
     Form2->setProfondeurConseil(lireProfondeur());
+    ecrirePreferences();
     // Modal: this window takes no input until the board window has closed.
     Form2->jouerPartie(p);
 }

@@ -200,10 +200,16 @@ bool TForm2::patientez() const {
 }
 
 Partie TForm2::partieMontree() const {
-    if (etat_ != Etat::Lecture && etat_ != Etat::Message) return partie_;
-    for (const CoupJoue& c : tour_.coups)
-        if (etape_ <= c.fin) return c.partie;
-    return tour_.partie;
+    const std::size_t k = coupsMontres();
+    return k < tour_.coups.size() ? tour_.coups[k - 1].partie : partie_;
+}
+
+// How many of the turn's moves the board has shown, the one being shown included.
+std::size_t TForm2::coupsMontres() const {
+    if (etat_ != Etat::Lecture && etat_ != Etat::Message) return tour_.coups.size();
+    for (std::size_t k = 0; k < tour_.coups.size(); ++k)
+        if (etape_ <= tour_.coups[k].fin) return k + 1;
+    return tour_.coups.size();
 }
 
 bool TForm2::attendUnePersonne() const {
@@ -233,19 +239,24 @@ void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
     Tour t = jouerTour(partie_, Trou{static_cast<std::int8_t>(ligne),
                                      static_cast<std::int8_t>(colonne)});
     if (t.refus == Refus::Aucun) {
-        historique_.noter(partie_);
+        historique_.noter({partie_, nbCoups_});
         // The keyboard's ring starts afresh for the next mover, on a pit it may play.
         colonneSelection_ = 0;
     }
     commencer(std::move(t));
 }
 
-// Commits the turn's match at once, then shows its steps.
+// Commits the turn's match and its moves at once, then shows its steps.
 void TForm2::commencer(Tour t) {
     tour_ = std::move(t);
     etape_ = 0;
     image_.reset();
     partie_ = tour_.partie;
+    // A move after an undo takes the place of the moves undone.
+    coups_.resize(nbCoups_);
+    nbCoupsAvantTour_ = nbCoups_;
+    noterCoups(coups_, tour_);
+    nbCoups_ = coups_.size();
     if (!tour_.coups.empty()) effacerConseil();
     changerEtat(Etat::Lecture);
     avancer();
@@ -304,8 +315,8 @@ void TForm2::finLecture() {
     PaintBox1->repaint();
     if (choisir_ && auTourDeLOrdinateur(partie_)) return tourOrdinateur();
     changerEtat(Etat::Repos);
-    if (ouverture_) {
-        ouverture_ = false;
+    if (ouvertureEnCours_) {
+        ouvertureEnCours_ = false;
         emit ouvertureTerminee();
     }
     emit auRepos();
@@ -366,12 +377,13 @@ void TForm2::jouerSelection() {
 
 void TForm2::remplacerPartie(const Partie& p) {
     if (etat_ != Etat::Repos) return;
-    restaurer(p);
+    restaurer({p, nbCoups_});
     if (choisir_ && auTourDeLOrdinateur(partie_) && !finie(partie_)) tourOrdinateur();
 }
 
-void TForm2::restaurer(const Partie& p) {
-    partie_ = p;
+void TForm2::restaurer(const Instant& i) {
+    partie_ = i.partie;
+    nbCoups_ = i.nbCoups;
     // The ring starts afresh on the restored match.
     colonneSelection_ = 0;
     effacerConseil();
@@ -389,11 +401,11 @@ bool TForm2::peutRetablir() const {
 }
 
 void TForm2::annuler() {
-    if (peutAnnuler()) restaurer(historique_.annuler(partie_));
+    if (peutAnnuler()) restaurer(historique_.annuler({partie_, nbCoups_}));
 }
 
 void TForm2::retablir() {
-    if (peutRetablir()) restaurer(historique_.retablir(partie_));
+    if (peutRetablir()) restaurer(historique_.retablir({partie_, nbCoups_}));
 }
 
 bool TForm2::peutConseiller() const {
@@ -430,11 +442,18 @@ void TForm2::jouerPartie(const Partie& reglages) {
     // The opening resets neither the pit of the computer's last move nor anything the settings
     // window set.
     reglages_.colonneCPU = partie_.colonneCPU;
+    reprise_.reset();
+    show();
+}
+
+void TForm2::reprendrePartie(const PartieRestauree& r) {
+    reprise_ = r;
     show();
 }
 
 void TForm2::FormShow() {
-    partie_.TableauJeu = positionInitiale();
+    partie_ = reprise_ ? reprise_->partie : partie_;
+    if (!reprise_) partie_.TableauJeu = positionInitiale();
 }
 
 void TForm2::FormActivate() {
@@ -443,7 +462,22 @@ void TForm2::FormActivate() {
     colonneSelection_ = 0;
     effacerConseil();
     PaintBox1->setFocus(Qt::OtherFocusReason);
-    ouverture_ = true;
+    ouvertureEnCours_ = true;
+    coups_.clear();
+    nbCoups_ = 0;
+    if (reprise_) {
+        // The match as it was left: its record goes on from where it stopped.
+        ouverture_ = reprise_->reglages;
+        coups_ = reprise_->coups;
+        nbCoups_ = coups_.size();
+        Tour t(reprise_->partie);
+        t.statut();
+        t.image();
+        reprise_.reset();
+        commencer(std::move(t));
+        return;
+    }
+    ouverture_ = reglages_;
     commencer(ouvrirPartie(reglages_));
 }
 
@@ -473,6 +507,8 @@ void TForm2::closeEvent(QCloseEvent* e) {
     minuterie_.stop();
     reflexion_.waitForFinished();
     const Partie montree = partieMontree();
+    nbCoups_ = nbCoupsAvantTour_ + coupsMontres();
+    coups_.resize(nbCoups_);
     image_.reset();
     if (boite_) {
         etat_ = Etat::Fermee;
@@ -481,8 +517,8 @@ void TForm2::closeEvent(QCloseEvent* e) {
     partie_ = montree;
     changerEtat(Etat::Fermee);
     e->accept();
-    if (ouverture_) {
-        ouverture_ = false;
+    if (ouvertureEnCours_) {
+        ouvertureEnCours_ = false;
         emit ouvertureTerminee();
     }
     emit fermee();

@@ -10,6 +10,7 @@
 
 #include "cpu/conseil.h"
 #include "game/historique.h"
+#include "game/sauvegarde.h"
 #include "game/tour.h"
 #include "ui/echelle.h"
 #include "ui/vitesse.h"
@@ -24,6 +25,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -76,6 +79,8 @@ public:
     // Shows the window modally on a new match under reglages. The pit of the computer's last
     // move carries over from the match shown before.
     void jouerPartie(const Partie& reglages);
+    // Shows the window modally on a match kept from an earlier run, as it was.
+    void reprendrePartie(const PartieRestauree& r);
     // The computer's choice of move; the settings window gives it, with its random generator.
     // It runs off the window's thread, one search at a time.
     void setOrdinateur(Choix choisir) { choisir_ = std::move(choisir); }
@@ -91,6 +96,11 @@ public:
     Partie partieMontree() const;
     // Puts the match p on the board at rest, for the player to go on with.
     void remplacerPartie(const Partie& p);
+
+    // The record of the match: the settings it was opened with, and the moves played since, up
+    // to the match as it stands (a close cuts the moves not shown).
+    const Partie& ouverture() const { return ouverture_; }
+    std::span<const CoupEnregistre> coupsJoues() const { return {coups_.data(), nbCoups_}; }
 
     Etat etat() const { return etat_; }
     // True while the window waits for a person to press a pit.
@@ -169,7 +179,13 @@ private:
     void majBoutons();
     void effacerConseil();
     void afficherStatut(const Partie& p);
-    void restaurer(const Partie& p);
+    std::size_t coupsMontres() const;
+    // A moment of the match, to take moves back to: the match and the moves that led to it.
+    struct Instant {
+        Partie partie;
+        std::size_t nbCoups = 0;
+    };
+    void restaurer(const Instant& i);
     void creerRaccourcis();
 
     Disposition disposition_;
@@ -177,8 +193,13 @@ private:
 
     Partie partie_;
     Partie reglages_; // of the match the next opening starts
+    std::optional<PartieRestauree> reprise_; // or the match it takes up again
+    Partie ouverture_;                     // the settings the match was opened with
+    std::vector<CoupEnregistre> coups_;    // its moves, a redo's included
+    std::size_t nbCoups_ = 0;              // of which the match as it stands played these
+    std::size_t nbCoupsAvantTour_ = 0;     // and these before the turn being shown
     Etat etat_ = Etat::Fermee;
-    bool ouverture_ = false; // the opening is not over yet
+    bool ouvertureEnCours_ = false; // the opening is not over yet
 
     // The playback: the steps of the last turn, the next one to show, the picture on the board.
     Tour tour_{Partie{}};
@@ -190,7 +211,7 @@ private:
     Choix choisir_;
     QFutureWatcher<Tour> reflexion_;
 
-    Historique historique_;
+    Historique<Instant> historique_;
     Trou conseil_;
     // What the status line, the advice line and the message box say, for a change of language.
     std::optional<Partie> statut_;

@@ -104,19 +104,6 @@ private:
     std::optional<Erreur> erreur_;
 };
 
-QString message(const QString& debut, const Probleme& p) {
-    QString m = debut + QString::fromStdString(texteFrancais(p.erreur)) + QStringLiteral(". ");
-    if (p.miseDeCote.isEmpty())
-        m += QStringLiteral("Le fichier n'a pas pu être mis de côté.");
-    else
-        m += QStringLiteral("Le fichier a été mis de côté : ") + p.miseDeCote + QStringLiteral(".");
-    return m;
-}
-
-QString message(const QString& debut, const Erreur& e) {
-    return debut + QString::fromStdString(texteFrancais(e)) + QStringLiteral(".");
-}
-
 } // namespace
 
 std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view texte) {
@@ -273,30 +260,6 @@ std::optional<Erreur> Depot::ecrireStatistiques(const Statistiques& s) const {
 
 bool Depot::supprimerStatistiques() const {
     return supprimer(cheminStatistiques());
-}
-
-QString messagePartie(const Probleme& p) {
-    return message(QStringLiteral("La partie enregistrée n'a pas pu être lue : "), p);
-}
-
-QString messageStatistiques(const Probleme& p) {
-    return message(QStringLiteral("Les statistiques enregistrées n'ont pas pu être lues : "), p);
-}
-
-QString messagePreferences(const Probleme& p) {
-    return message(QStringLiteral("Les réglages enregistrés n'ont pas pu être lus : "), p);
-}
-
-QString messageEcriturePartie(const Erreur& e) {
-    return message(QStringLiteral("La partie n'a pas pu être enregistrée : "), e);
-}
-
-QString messageEcritureStatistiques(const Erreur& e) {
-    return message(QStringLiteral("Les statistiques n'ont pas pu être enregistrées : "), e);
-}
-
-QString messageEcriturePreferences(const Erreur& e) {
-    return message(QStringLiteral("Les réglages n'ont pas pu être enregistrés : "), e);
 }
 
 } // namespace nolvara

@@ -103,14 +103,4 @@ private:
 // are written through it; the settings through QSettings, which writes with a QSaveFile too.
 std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view texte);
 
-// "La partie enregistrée n'a pas pu être lue : <raison>. Le fichier a été mis de côté : <chemin>"
-// and the like for the statistics and the settings.
-QString messagePartie(const Probleme& p);
-QString messageStatistiques(const Probleme& p);
-QString messagePreferences(const Probleme& p);
-// "La partie n'a pas pu être enregistrée : <raison>" and the like.
-QString messageEcriturePartie(const Erreur& e);
-QString messageEcritureStatistiques(const Erreur& e);
-QString messageEcriturePreferences(const Erreur& e);
-
 } // namespace nolvara

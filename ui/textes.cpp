@@ -91,6 +91,102 @@ QString textePatientez() {
     return Jeu::tr("Patientez ...", "drawn on the board while a move is shown");
 }
 
+QString texteErreur(const Erreur& e) {
+    using C = CodeErreur;
+    const QString detail = QString::fromStdString(e.detail);
+    const QString n = QString::number(e.nombre);
+    switch (e.code) {
+    case C::Inaccessible:
+        return Jeu::tr("le fichier ne peut pas être lu (%1)").arg(detail);
+    case C::EcritureImpossible:
+        return Jeu::tr("le fichier ne peut pas être écrit (%1)").arg(detail);
+    case C::TropGros:
+        return Jeu::tr("le fichier est trop gros (au plus %1 octets)").arg(n);
+    case C::PasDuJson:
+        return Jeu::tr("le fichier n'est pas du JSON valide (erreur vers l'octet %1)").arg(n);
+    case C::TropImbrique:
+        return Jeu::tr("le fichier imbrique trop de niveaux de tableaux ou d'objets (au plus %1 "
+                       "niveaux)")
+            .arg(n);
+    case C::TropDeValeurs:
+        return Jeu::tr("le fichier contient trop de valeurs (au plus %1)").arg(n);
+    case C::AutreFormat:
+        return Jeu::tr("ce n'est pas un fichier de Nolvara de cette sorte");
+    case C::VersionInconnue:
+        return Jeu::tr("le fichier vient d'une version de Nolvara que celle-ci ne sait pas lire "
+                       "(version %1)")
+            .arg(n);
+    case C::ChampManquant:
+        return Jeu::tr("il manque un champ (%1)").arg(detail);
+    case C::ChampInconnu:
+        return Jeu::tr("le fichier contient un champ inconnu (%1)").arg(detail);
+    case C::ChampInvalide:
+        if (e.nombre > 0)
+            return Jeu::tr("une valeur est de mauvais type ou hors limites (%1, coup n° %2)")
+                .arg(detail, n);
+        return Jeu::tr("une valeur est de mauvais type ou hors limites (%1)").arg(detail);
+    case C::TropDeCoups:
+        return Jeu::tr("la partie compte trop de coups (au plus %1)").arg(n);
+    case C::CoupRefuse:
+        return Jeu::tr("les règles refusent un coup enregistré (coup n° %1)").arg(n);
+    case C::MauvaisCamp:
+        return Jeu::tr("un coup est enregistré pour le camp qui n'avait pas le trait (coup n° %1)")
+            .arg(n);
+    case C::MauvaisJoueur:
+        return Jeu::tr("un coup est attribué à l'ordinateur au lieu d'une personne, ou l'inverse "
+                       "(coup n° %1)")
+            .arg(n);
+    case C::CoupApresLaFin:
+        return Jeu::tr("des coups sont enregistrés après la fin de la partie (coup n° %1)").arg(n);
+    case C::ControleFaux:
+        return Jeu::tr("les coups enregistrés ne mènent pas à la position enregistrée (%1)")
+            .arg(detail);
+    case C::Terminee:
+        return Jeu::tr("la partie est terminée");
+    case C::Interne:
+        break;
+    }
+    return Jeu::tr("erreur interne du programme (%1)").arg(detail);
+}
+
+namespace {
+
+QString miseDeCote(const QString& chemin) {
+    return chemin.isEmpty() ? Jeu::tr("Le fichier n'a pas pu être mis de côté.")
+                            : Jeu::tr("Le fichier a été mis de côté : %1.").arg(chemin);
+}
+
+} // namespace
+
+QString messagePartie(const Probleme& p) {
+    return Jeu::tr("La partie enregistrée n'a pas pu être lue : %1.").arg(texteErreur(p.erreur)) +
+           QLatin1Char(' ') + miseDeCote(p.miseDeCote);
+}
+
+QString messageStatistiques(const Probleme& p) {
+    return Jeu::tr("Les statistiques enregistrées n'ont pas pu être lues : %1.")
+               .arg(texteErreur(p.erreur)) +
+           QLatin1Char(' ') + miseDeCote(p.miseDeCote);
+}
+
+QString messagePreferences(const Probleme& p) {
+    return Jeu::tr("Les réglages enregistrés n'ont pas pu être lus : %1.")
+               .arg(texteErreur(p.erreur)) +
+           QLatin1Char(' ') + miseDeCote(p.miseDeCote);
+}
+
+QString messageEcriturePartie(const Erreur& e) {
+    return Jeu::tr("La partie n'a pas pu être enregistrée : %1.").arg(texteErreur(e));
+}
+
+QString messageEcritureStatistiques(const Erreur& e) {
+    return Jeu::tr("Les statistiques n'ont pas pu être enregistrées : %1.").arg(texteErreur(e));
+}
+
+QString messageEcriturePreferences(const Erreur& e) {
+    return Jeu::tr("Les réglages n'ont pas pu être enregistrés : %1.").arg(texteErreur(e));
+}
+
 QString nomDesRegles() {
     return Jeu::tr("regles.pdf", "the file name of the rules document in this language");
 }

@@ -7,8 +7,10 @@
 #pragma once
 
 #include "cpu/conseil.h"
+#include "game/erreur.h"
 #include "game/messages.h"
 #include "game/partie.h"
+#include "ui/depot.h"
 
 #include <QString>
 
@@ -30,5 +32,20 @@ QString textePatientez();      // "Patientez ..."
 
 // The file name of the rules document in the player's language: "regles.pdf".
 QString nomDesRegles();
+
+// Why a file kept between runs could not be read or written, with its detail: "une valeur est
+// de mauvais type ou hors limites (/reglages/profondeur)".
+QString texteErreur(const Erreur& e);
+
+// A file that could not be read, and where it was set aside (empty: it could not be moved):
+// "La partie enregistrée n'a pas pu être lue : <raison>. Le fichier a été mis de côté :
+// <chemin>." and the like for the statistics and the settings.
+QString messagePartie(const Probleme& p);
+QString messageStatistiques(const Probleme& p);
+QString messagePreferences(const Probleme& p);
+// "La partie n'a pas pu être enregistrée : <raison>." and the like.
+QString messageEcriturePartie(const Erreur& e);
+QString messageEcritureStatistiques(const Erreur& e);
+QString messageEcriturePreferences(const Erreur& e);
 
 } // namespace nolvara

@@ -8,6 +8,7 @@
 // write of the Depot.
 #include "tests/commun/enregistrements.h"
 #include "ui/depot.h"
+#include "ui/textes.h"
 
 #include <QCoreApplication>
 #include <QDir>

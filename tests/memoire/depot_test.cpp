@@ -5,6 +5,7 @@
 // $XDG_CONFIG_HOME point to, afresh for each test.
 #include "tests/commun/enregistrements.h"
 #include "ui/depot.h"
+#include "ui/textes.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -86,10 +87,21 @@ public:
     }
 };
 
+// Where a bench's program keeps what it remembers: a folder of its own, that the test may hand
+// to a later bench to play the next run.
+struct Memoire {
+    QTemporaryDir dossier;
+    Depot depot() const {
+        return Depot(dossier.filePath(QStringLiteral("donnees")),
+                     dossier.filePath(QStringLiteral("config/nolvara.conf")));
+    }
+};
+
 class Banc {
 public:
-    explicit Banc(std::uint32_t graine = 1) {
-        form1_ = std::make_unique<TForm1>(std::mt19937(graine));
+    explicit Banc(std::uint32_t graine = 1, std::shared_ptr<Memoire> memoire = {})
+        : memoire_(memoire ? std::move(memoire) : std::make_shared<Memoire>()) {
+        form1_ = std::make_unique<TForm1>(std::mt19937(graine), memoire_->depot());
         form1 = form1_.get();
         form2 = form1->Form2;
         peintures.f_ = form2;
@@ -113,6 +125,8 @@ public:
     ~Banc() {
         if (form2->isVisible()) form2->close();
     }
+    // The folder of what the program remembers.
+    const std::shared_ptr<Memoire>& memoire() const { return memoire_; }
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
 
@@ -204,6 +218,7 @@ public:
     Peintures peintures;
 
 private:
+    std::shared_ptr<Memoire> memoire_;
     std::unique_ptr<TForm1> form1_;
 };
 

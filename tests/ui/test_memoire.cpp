@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Memory between runs, as a player meets it: nothing kept unless "Se souvenir" is ticked; with
+// it, the settings and the match in progress come back at the next start, the match exactly as
+// it was left, the statistics are counted, and a damaged save is set aside with a word.
+#include "banc.h"
+
+#include "ui/statistiques.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+
+using namespace nolvara;
+using namespace nolvara::test;
+
+namespace {
+
+// Every file under the folder, whatever its depth.
+QStringList fichiers(const QString& dossier) {
+    QStringList r;
+    QDirIterator it(dossier, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) r << it.next();
+    return r;
+}
+
+} // namespace
+
+class TestMemoire : public QObject {
+    Q_OBJECT
+
+    std::shared_ptr<Memoire> memoire;
+    std::unique_ptr<Banc> banc;
+    std::vector<QString> messagesReglages; // the settings window's own message boxes
+
+    // A run of the program: the settings window shown, on the memory of the earlier runs.
+    void lancer(std::uint32_t graine = 1) {
+        banc.reset();
+        banc = std::make_unique<Banc>(graine, memoire);
+        messagesReglages.clear();
+        QObject::connect(banc->form1, &TForm1::messageAffiche, banc->form1,
+                         [this](const QString& t) { messagesReglages.push_back(t); });
+        banc->form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(banc->form1));
+        QCoreApplication::processEvents(); // what the start has to say, over the window
+    }
+    // The end of a run: the settings window closed, the writes done.
+    void quitter() {
+        banc->form1->close();
+        banc->form1->attendreEcritures();
+    }
+    void cocher() {
+        QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
+        QVERIFY(banc->form1->seSouvient());
+    }
+    // Answers the offer to resume, by its button.
+    void repondre(bool oui) {
+        QMessageBox* offre = banc->form1->offre();
+        QVERIFY(offre);
+        for (QAbstractButton* b : offre->buttons())
+            if (b->text() == (oui ? QStringLiteral("Oui") : QStringLiteral("Non"))) b->click();
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void init() { memoire = std::make_shared<Memoire>(); }
+    void cleanup() {
+        banc.reset();
+        memoire.reset();
+    }
+
+    // The check box: unticked, beside "Commencer", after the lists in the focus order.
+    void laCase() {
+        lancer();
+        QCheckBox* c = banc->form1->caseSouvenir;
+        QCOMPARE(c->text(), QStringLiteral("Se souvenir"));
+        QCOMPARE(c->geometry(), QRect(40, 392, 150, 17));
+        QVERIFY(!c->isChecked());
+        QCOMPARE(banc->form1->boutonStatistiques->geometry(), QRect(504, 328, 97, 33));
+        QCOMPARE(banc->form1->boutonStatistiques->text(), QStringLiteral("Statistiques"));
+        QWidget* suivant = banc->form1->choixLangue->nextInFocusChain();
+        while (!(suivant->focusPolicy() & Qt::TabFocus)) suivant = suivant->nextInFocusChain();
+        QCOMPARE(suivant, static_cast<QWidget*>(c));
+    }
+
+    // Unticked, a run that plays a match and closes it, and ends, writes no file at all.
+    void decocheRienNEstEcrit() {
+        lancer();
+        QVERIFY(banc->ouvrir(1, false, 2));
+        banc->presserTrou(2, 3);
+        banc->presserTrou(2, 4);
+        banc->form2->close();
+        QVERIFY(banc->ouvrir(2));
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 40, 0); });
+        banc->presserTrou(2, 6); // the match ends
+        quitter();
+        QCOMPARE(fichiers(memoire->dossier.path()), QStringList{});
+    }
+
+    // Ticked: a match closed in the middle comes back at the next start, "Oui" showing the board
+    // exactly as it was, drawing, status line, owners, turn and last-move ring; the settings too.
+    void repriseALIdentique() {
+        lancer(5);
+        cocher();
+        banc->form1->RadioGroup1Items[0]->setChecked(true);
+        banc->form1->SpinEdit1->setValue(3);
+        banc->form1->TrackBar1->setValue(70);
+        banc->form1->choixVitesse->setCurrentIndex(2);
+        QSignalSpy ouverte(banc->form2, &TForm2::ouvertureTerminee);
+        QTest::mouseClick(banc->form1->Button1, Qt::LeftButton);
+        QVERIFY(banc->jusquAuRepos());
+        // Until a round has ended, with its owners handed out.
+        int coups = 0;
+        while (banc->partie().manche < 2 && coups++ < 500)
+            banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
+        banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
+        QVERIFY(banc->form2->isVisible());
+        const Partie avant = banc->partie();
+        const QImage dessin = banc->form2->PaintBox1->grab().toImage();
+        const QString statut = banc->form2->Label1->text();
+        banc->form2->close();
+        quitter();
+
+        lancer(6);
+        QVERIFY(banc->form1->seSouvient());
+        QCOMPARE(banc->form1->SpinEdit1->value(), 3);
+        QCOMPARE(banc->form1->TrackBar1->value(), 70);
+        QVERIFY(banc->form1->RadioGroup1Items[0]->isChecked());
+        QCOMPARE(banc->form1->choixVitesse->currentIndex(), 2);
+        QMessageBox* offre = banc->form1->offre();
+        QVERIFY(offre);
+        QCOMPARE(offre->windowTitle(), QStringLiteral("Nolvara"));
+        QCOMPARE(offre->text(), QStringLiteral("Reprendre la partie interrompue ?"));
+        QCOMPARE(offre->defaultButton()->text(), QStringLiteral("Oui"));
+        QCOMPARE(offre->buttons().size(), 2);
+        QSignalSpy reprise(banc->form2, &TForm2::ouvertureTerminee);
+        repondre(true);
+        QVERIFY(banc->jusquAuRepos());
+        QCOMPARE(reprise.count(), 1);
+        QCOMPARE(banc->partie(), avant);
+        QCOMPARE(banc->form2->Label1->text(), statut);
+        QCOMPARE(banc->form2->PaintBox1->grab().toImage(), dessin);
+        QVERIFY(banc->peintures.aJour());
+        // And play goes on.
+        banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
+        QVERIFY(banc->partie() != avant);
+    }
+
+    // Closed while the computer shows the second of its moves in a row: the record keeps the
+    // moves the board had shown, the one being shown included, and none after.
+    void fermeeAuMilieuDesCoupsDeLOrdinateur() {
+        lancer();
+        QVERIFY(banc->ouvrir(1, false));
+        // Sud owns only row 2, column 6 and Nord's row is empty: each of Nord's moves leaves Sud
+        // nothing to play, six times.
+        banc->modifier([](Partie& p) {
+            for (int c = 1; c <= 5; ++c) p.TableauFosses(2, c) = kPersonne;
+            const int rang1[6] = {0, 0, 0, 0, 0, 0}, rang2[6] = {4, 4, 4, 4, 0, 1};
+            p.TableauJeu = position(rang1, rang2, 16, 15);
+        });
+        const std::size_t avant = banc->form2->coupsJoues().size();
+        banc->pasAPas = true;
+        std::vector<int> colonnes;
+        banc->enPause = [&] {
+            const Partie& p = banc->form2->partieAffichee();
+            if (p.joueur || (!colonnes.empty() && colonnes.back() == p.colonneCPU)) return;
+            colonnes.push_back(p.colonneCPU);
+            if (colonnes.size() == 2) banc->form2->close();
+        };
+        banc->presserTrou(2, 6);
+        QCOMPARE(colonnes, (std::vector<int>{6, 5}));
+        const auto coups = banc->form2->coupsJoues();
+        QCOMPARE(coups.size(), avant + 3);
+        QCOMPARE(coups[avant + 2], (CoupEnregistre{false, 5, true}));
+        QCOMPARE(banc->partie().colonneCPU, 5);
+        QCOMPARE(banc->partie().dernierCoup, (Trou{1, 5}));
+    }
+
+    // "Non" discards the save: the next start offers nothing.
+    void nonEfface() {
+        lancer();
+        cocher();
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 2);
+        banc->form2->close();
+        quitter();
+        QVERIFY(QFile::exists(memoire->depot().cheminPartie()));
+        lancer();
+        repondre(false);
+        banc->form1->attendreEcritures();
+        QVERIFY(!QFile::exists(memoire->depot().cheminPartie()));
+        QVERIFY(!banc->form2->isVisible());
+        lancer();
+        QVERIFY(!banc->form1->offre());
+    }
+
+    // A match that ends is counted and not offered; the statistics window shows it, and a reset
+    // asks first.
+    void finDePartieEtStatistiques() {
+        lancer();
+        cocher();
+        QVERIFY(banc->ouvrir(1, false, 2, 60));
+        banc->presserTrou(2, 1);
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 32, 0); });
+        banc->presserTrou(2, 6); // Sud, the person, eliminates Nord
+        QVERIFY(!banc->form2->isVisible());
+        quitter();
+        QVERIFY(!QFile::exists(memoire->depot().cheminPartie()));
+
+        lancer();
+        QVERIFY(!banc->form1->offre());
+        const Adversaire cpu{true, 2, 60};
+        QCOMPARE(banc->form1->statistiques().bilans.size(), std::size_t{1});
+        const Bilan b = banc->form1->statistiques().bilans.at(cpu);
+        QCOMPARE(b.partiesGagnees, 1);
+        QCOMPARE(b.manchesGagnees, 1);
+        QTest::mouseClick(banc->form1->boutonStatistiques, Qt::LeftButton);
+        TFormStatistiques* f = banc->form1->fenetreStatistiques;
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->tableau->rowCount(), 1);
+        QCOMPARE(f->tableau->item(0, 0)->text(),
+                 QStringLiteral("L'ordinateur, profondeur 2, difficulté 60%"));
+        QCOMPARE(f->tableau->item(0, 1)->text(), QStringLiteral("1"));
+        QCOMPARE(f->tableau->item(0, 2)->text(), QStringLiteral("0"));
+        // The reset asks; "Non" keeps them, "Oui" clears them and the file.
+        const auto repondreRemise = [&](const QString& bouton) {
+            QTest::mouseClick(f->boutonRemettre, Qt::LeftButton);
+            auto* q = f->findChild<QMessageBox*>();
+            QVERIFY(q);
+            QCOMPARE(q->text(), QStringLiteral("Remettre les statistiques à zéro ?"));
+            for (QAbstractButton* x : q->buttons())
+                if (x->text() == bouton) x->click();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        repondreRemise(QStringLiteral("Non"));
+        QCOMPARE(f->tableau->rowCount(), 1);
+        repondreRemise(QStringLiteral("Oui"));
+        QCOMPARE(f->tableau->rowCount(), 0);
+        QVERIFY(banc->form1->statistiques().bilans.empty());
+        banc->form1->attendreEcritures();
+        QVERIFY(!QFile::exists(memoire->depot().cheminStatistiques()));
+    }
+
+    // A damaged save is set aside in its folder with a word, and the program goes on with the
+    // settings window.
+    void sauvegardeAbimee() {
+        lancer();
+        cocher();
+        quitter();
+        const QString chemin = memoire->depot().cheminPartie();
+        QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"format\": \"nolvara-partie\", \"version\": 1, \"reglages\": ");
+        f.close();
+        lancer();
+        QCOMPARE(messagesReglages.size(), std::size_t{1});
+        QVERIFY2(messagesReglages[0].startsWith(
+                     QStringLiteral("La partie enregistrée n'a pas pu être lue : ")),
+                 qPrintable(messagesReglages[0]));
+        QVERIFY(!QFile::exists(chemin));
+        const QStringList apart = QDir(QFileInfo(chemin).absolutePath())
+                                      .entryList({QStringLiteral("partie.json.illisible-*")});
+        QCOMPARE(apart.size(), 1);
+        QVERIFY(messagesReglages[0].contains(apart[0]));
+        QVERIFY(!banc->form1->offre());
+        QVERIFY(banc->ouvrir(2)); // and the game goes on
+    }
+
+    // Unticking stops all writing and deletes nothing: the save stays as it was, and the next
+    // start, unticked, reads nothing.
+    void decocherArreteTout() {
+        lancer();
+        cocher();
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 2);
+        banc->form2->close();
+        banc->form1->attendreEcritures();
+        QFile f(memoire->depot().cheminPartie());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray garde = f.readAll();
+        f.close();
+        QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
+        QVERIFY(!banc->form1->seSouvient());
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 5);
+        banc->form2->close();
+        quitter();
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), garde);
+        lancer();
+        QVERIFY(!banc->form1->seSouvient());
+        QVERIFY(!banc->form1->offre());
+    }
+};
+
+QTEST_MAIN(TestMemoire)
+#include "test_memoire.moc"

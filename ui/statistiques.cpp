@@ -1,0 +1,103 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/statistiques.h"
+
+#include "ui/apparence.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace nolvara {
+
+TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Nolvara"));
+    setFont(policeSegoe(12));
+    tableau = new QTableWidget(0, 6, this);
+    tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tableau->setSelectionMode(QAbstractItemView::NoSelection);
+    tableau->verticalHeader()->hide();
+    tableau->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    boutonRemettre = new QPushButton(this);
+    boutonFermer = new QPushButton(this);
+    boutonRemettre->setAutoDefault(false);
+    boutonFermer->setDefault(true);
+    connect(boutonRemettre, &QPushButton::clicked, this, &TFormStatistiques::demanderRemise);
+    connect(boutonFermer, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* boutons = new QHBoxLayout;
+    boutons->addWidget(boutonRemettre);
+    boutons->addStretch();
+    boutons->addWidget(boutonFermer);
+    auto* tout = new QVBoxLayout(this);
+    tout->addWidget(tableau);
+    tout->addLayout(boutons);
+    retraduire();
+    resize(640, 300);
+}
+
+void TFormStatistiques::montrer(const Statistiques& s, std::function<void()> remise) {
+    stats_ = s;
+    remise_ = std::move(remise);
+    remplir();
+    open();
+}
+
+void TFormStatistiques::retraduire() {
+    tableau->setHorizontalHeaderLabels({tr("Adversaire"), tr("Parties gagnées"),
+                                        tr("Parties perdues"), tr("Manches gagnées"),
+                                        tr("Manches perdues"), tr("Manches nulles")});
+    boutonRemettre->setText(tr("Remettre à zéro"));
+    boutonFermer->setText(tr("Fermer"));
+    remplir();
+}
+
+void TFormStatistiques::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::LanguageChange) retraduire();
+    QDialog::changeEvent(e);
+}
+
+// One row an opponent: a second person first, then the computer by depth and difficulty.
+void TFormStatistiques::remplir() {
+    tableau->setRowCount(static_cast<int>(stats_.bilans.size()));
+    int ligne = 0;
+    for (const auto& [adversaire, bilan] : stats_.bilans) {
+        const QString nom =
+            adversaire.ordinateur ? tr("L'ordinateur, profondeur %1, difficulté %2%")
+                                        .arg(adversaire.profondeur)
+                                        .arg(adversaire.difficulte)
+                                  : tr("Une deuxième personne");
+        const qint64 nombres[] = {bilan.partiesGagnees, bilan.partiesPerdues, bilan.manchesGagnees,
+                                  bilan.manchesPerdues, bilan.manchesNulles};
+        tableau->setItem(ligne, 0, new QTableWidgetItem(nom));
+        for (int i = 0; i < 5; ++i) {
+            auto* item = new QTableWidgetItem(QString::number(nombres[i]));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tableau->setItem(ligne, i + 1, item);
+        }
+        ++ligne;
+    }
+    boutonRemettre->setEnabled(!stats_.bilans.empty());
+}
+
+void TFormStatistiques::demanderRemise() {
+    auto* q = new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
+                              tr("Remettre les statistiques à zéro ?"), QMessageBox::NoButton, this);
+    QPushButton* oui = q->addButton(tr("Oui"), QMessageBox::YesRole);
+    q->setDefaultButton(q->addButton(tr("Non"), QMessageBox::NoRole));
+    q->setAttribute(Qt::WA_DeleteOnClose);
+    connect(q, &QMessageBox::finished, this, [this, q, oui] {
+        if (q->clickedButton() != oui) return;
+        stats_ = {};
+        remplir();
+        if (remise_) remise_();
+    });
+    q->open();
+}
+
+} // namespace nolvara
