@@ -1,13 +1,14 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
     <name>Jeu</name>
     <message>
-        <source>Vous n'avez pas cliqué dans un trou !</source>
+        <source>Vous n&apos;avez pas cliqué dans un trou !</source>
         <translation>You did not click on a pit!</translation>
     </message>
     <message>
-        <source>Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !</source>
+        <source>Vous ne pouvez pas jouer ici, car il n&apos;y a pas de graine dans le trou !</source>
         <translation>You cannot play here: there is no seed in this pit!</translation>
     </message>
     <message>
@@ -62,12 +63,12 @@
     </message>
     <message>
         <source>Joueur1</source>
-        <comment>drawn on the board, beside the side's store</comment>
+        <comment>drawn on the board, beside the side&apos;s store</comment>
         <translation>Player1</translation>
     </message>
     <message>
         <source>Joueur2</source>
-        <comment>drawn on the board, beside the side's store</comment>
+        <comment>drawn on the board, beside the side&apos;s store</comment>
         <translation>Player2</translation>
     </message>
     <message>
@@ -97,6 +98,118 @@
             <numerusform>Hint: pit %1 (expected lead: %2 seed, depth %3)</numerusform>
             <numerusform>Hint: pit %1 (expected lead: %2 seeds, depth %3)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être lu (%1)</source>
+        <translation>the file cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être écrit (%1)</source>
+        <translation>the file cannot be written (%1)</translation>
+    </message>
+    <message>
+        <source>le fichier est trop gros (au plus %1 octets)</source>
+        <translation>the file is too large (at most %1 bytes)</translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;est pas du JSON valide (erreur vers l&apos;octet %1)</source>
+        <translation>the file is not valid JSON (error near byte %1)</translation>
+    </message>
+    <message>
+        <source>le fichier imbrique trop de niveaux de tableaux ou d&apos;objets (au plus %1 niveaux)</source>
+        <translation>the file nests arrays or objects too deep (at most %1 levels)</translation>
+    </message>
+    <message>
+        <source>le fichier contient trop de valeurs (au plus %1)</source>
+        <translation>the file holds too many values (at most %1)</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de Nolvara de cette sorte</source>
+        <translation>it is not a Nolvara file of this kind</translation>
+    </message>
+    <message>
+        <source>le fichier vient d&apos;une version de Nolvara que celle-ci ne sait pas lire (version %1)</source>
+        <translation>the file comes from a version of Nolvara that this one cannot read (version %1)</translation>
+    </message>
+    <message>
+        <source>il manque un champ (%1)</source>
+        <translation>a field is missing (%1)</translation>
+    </message>
+    <message>
+        <source>le fichier contient un champ inconnu (%1)</source>
+        <translation>the file holds an unknown field (%1)</translation>
+    </message>
+    <message>
+        <source>une valeur est de mauvais type ou hors limites (%1, coup n° %2)</source>
+        <translation>a value is of the wrong type or out of range (%1, move %2)</translation>
+    </message>
+    <message>
+        <source>une valeur est de mauvais type ou hors limites (%1)</source>
+        <translation>a value is of the wrong type or out of range (%1)</translation>
+    </message>
+    <message>
+        <source>la partie compte trop de coups (au plus %1)</source>
+        <translation>the match holds too many moves (at most %1)</translation>
+    </message>
+    <message>
+        <source>les règles refusent un coup enregistré (coup n° %1)</source>
+        <translation>the rules refuse a recorded move (move %1)</translation>
+    </message>
+    <message>
+        <source>un coup est enregistré pour le camp qui n&apos;avait pas le trait (coup n° %1)</source>
+        <translation>a move is recorded for the side that was not to move (move %1)</translation>
+    </message>
+    <message>
+        <source>un coup est attribué à l&apos;ordinateur au lieu d&apos;une personne, ou l&apos;inverse (coup n° %1)</source>
+        <translation>a move is given to the computer instead of a person, or the other way round (move %1)</translation>
+    </message>
+    <message>
+        <source>des coups sont enregistrés après la fin de la partie (coup n° %1)</source>
+        <translation>moves are recorded after the end of the match (move %1)</translation>
+    </message>
+    <message>
+        <source>les coups enregistrés ne mènent pas à la position enregistrée (%1)</source>
+        <translation>the recorded moves do not lead to the recorded position (%1)</translation>
+    </message>
+    <message>
+        <source>la partie est terminée</source>
+        <translation>the match is over</translation>
+    </message>
+    <message>
+        <source>erreur interne du programme (%1)</source>
+        <translation>internal error of the program (%1)</translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être mis de côté.</source>
+        <translation>The file could not be set aside.</translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté : %1.</source>
+        <translation>The file was set aside: %1.</translation>
+    </message>
+    <message>
+        <source>La partie enregistrée n&apos;a pas pu être lue : %1.</source>
+        <translation>The saved match could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>Les statistiques enregistrées n&apos;ont pas pu être lues : %1.</source>
+        <translation>The saved statistics could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>Les réglages enregistrés n&apos;ont pas pu être lus : %1.</source>
+        <translation>The saved settings could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée : %1.</source>
+        <translation>The match could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas pu être enregistrées : %1.</source>
+        <translation>The statistics could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>Les réglages n&apos;ont pas pu être enregistrés : %1.</source>
+        <translation>The settings could not be saved: %1.</translation>
     </message>
 </context>
 <context>
@@ -149,12 +262,32 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>Vitesse de l'animation :</source>
+        <source>Vitesse de l&apos;animation :</source>
         <translation>Animation speed:</translation>
     </message>
     <message>
         <source>Langue :</source>
         <translation>Language:</translation>
+    </message>
+    <message>
+        <source>Se souvenir</source>
+        <translation>Remember</translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Reprendre la partie interrompue ?</source>
+        <translation>Resume the interrupted match?</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -174,6 +307,61 @@
     <message>
         <source>Conseil</source>
         <translation>Hint</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TFormStatistiques</name>
+    <message>
+        <source>Adversaire</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Parties gagnées</source>
+        <translation>Matches won</translation>
+    </message>
+    <message>
+        <source>Parties perdues</source>
+        <translation>Matches lost</translation>
+    </message>
+    <message>
+        <source>Manches gagnées</source>
+        <translation>Rounds won</translation>
+    </message>
+    <message>
+        <source>Manches perdues</source>
+        <translation>Rounds lost</translation>
+    </message>
+    <message>
+        <source>Manches nulles</source>
+        <translation>Rounds drawn</translation>
+    </message>
+    <message>
+        <source>Remettre à zéro</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur, profondeur %1, difficulté %2%</source>
+        <translation>The computer, depth %1, difficulty %2%</translation>
+    </message>
+    <message>
+        <source>Une deuxième personne</source>
+        <translation>A second person</translation>
+    </message>
+    <message>
+        <source>Remettre les statistiques à zéro ?</source>
+        <translation>Reset the statistics?</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr">
 <context>
     <name>Jeu</name>
@@ -9,6 +10,358 @@
             <numerusform>Conseil : trou %1 (avance attendue : %2 graine, profondeur %3)</numerusform>
             <numerusform>Conseil : trou %1 (avance attendue : %2 graines, profondeur %3)</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Vous n&apos;avez pas cliqué dans un trou !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas jouer ici, car il n&apos;y a pas de graine dans le trou !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous ne pouvez pas jouer ici, car cette fosse ne vous appartient pas !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le joueur jouant de façon infini a perdu !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur 1 a gagné la manche : %1 contre : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur 2 a gagné la manche : %1 contre : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Egalité dans la manche :  %1 pour Joueur 1 et Joueur 2 </source>
+        <comment>a drawn round: the seeds each side captured</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord a gagné par élimination ! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud a gagné par élimination ! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud a gagné par domination ! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord a gagné par domination ! </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manche n° %1, Score : Nord : %2, Sud : %3</source>
+        <comment>rounds won by each side</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : trou %1 (manche gagnée, profondeur %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil : trou %1 (manche perdue, profondeur %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur1</source>
+        <comment>drawn on the board, beside the side&apos;s store</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur2</source>
+        <comment>drawn on the board, beside the side&apos;s store</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A J1 de jouer</source>
+        <comment>drawn on the board: whose turn it is</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A J2 de jouer</source>
+        <comment>drawn on the board: whose turn it is</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Patientez ...</source>
+        <comment>drawn on the board while a move is shown</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être lu (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier ne peut pas être écrit (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier est trop gros (au plus %1 octets)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier n&apos;est pas du JSON valide (erreur vers l&apos;octet %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier imbrique trop de niveaux de tableaux ou d&apos;objets (au plus %1 niveaux)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier contient trop de valeurs (au plus %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas un fichier de Nolvara de cette sorte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier vient d&apos;une version de Nolvara que celle-ci ne sait pas lire (version %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il manque un champ (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le fichier contient un champ inconnu (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une valeur est de mauvais type ou hors limites (%1, coup n° %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une valeur est de mauvais type ou hors limites (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la partie compte trop de coups (au plus %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les règles refusent un coup enregistré (coup n° %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un coup est enregistré pour le camp qui n&apos;avait pas le trait (coup n° %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un coup est attribué à l&apos;ordinateur au lieu d&apos;une personne, ou l&apos;inverse (coup n° %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>des coups sont enregistrés après la fin de la partie (coup n° %1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les coups enregistrés ne mènent pas à la position enregistrée (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la partie est terminée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>erreur interne du programme (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier n&apos;a pas pu être mis de côté.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le fichier a été mis de côté : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie enregistrée n&apos;a pas pu être lue : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les statistiques enregistrées n&apos;ont pas pu être lues : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les réglages enregistrés n&apos;ont pas pu être lus : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les statistiques n&apos;ont pas pu être enregistrées : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les réglages n&apos;ont pas pu être enregistrés : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>regles.pdf</source>
+        <comment>the file name of the rules document in this language</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Vitesses</name>
+    <message>
+        <source>Lente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rapide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Instantanée</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TForm1</name>
+    <message>
+        <source>Profondeur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulté :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NbJoueurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 joueur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>2 joueurs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Commencer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langue :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Se souvenir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistiques</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reprendre la partie interrompue ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TForm2</name>
+    <message>
+        <source>Aide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rétablir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conseil</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TFormStatistiques</name>
+    <message>
+        <source>Adversaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties gagnées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties perdues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manches gagnées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manches perdues</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manches nulles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre à zéro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur, profondeur %1, difficulté %2%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Une deuxième personne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remettre les statistiques à zéro ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
