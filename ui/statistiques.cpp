@@ -13,6 +13,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace nolvara {
 
 TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
@@ -38,7 +40,7 @@ TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
     tout->addWidget(tableau);
     tout->addLayout(boutons);
     retraduire();
-    resize(640, 300);
+    resize(400, 300);
 }
 
 void TFormStatistiques::montrer(const Statistiques& s, std::function<void()> remise) {
@@ -83,6 +85,12 @@ void TFormStatistiques::remplir() {
         ++ligne;
     }
     boutonRemettre->setEnabled(!stats_.bilans.empty());
+    tableau->setCurrentItem(nullptr);
+    // As wide as the table, so that every column shows.
+    tableau->resizeColumnsToContents();
+    const int largeur = tableau->horizontalHeader()->length() + 2 * tableau->frameWidth() +
+                        layout()->contentsMargins().left() + layout()->contentsMargins().right();
+    resize(std::max(largeur, 400), height());
 }
 
 void TFormStatistiques::demanderRemise() {
