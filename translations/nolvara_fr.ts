@@ -10,5 +10,13 @@
             <numerusform>Conseil : trou %1 (avance attendue : %2 graines, profondeur %3)</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Trou %1 de %2 : %n graine(s), à %3</source>
+        <comment>a pit's name for screen readers: its column, its row's side (Nord, Sud), its seeds and its owner</comment>
+        <translation>
+            <numerusform>Trou %1 de %2 : %n graine, à %3</numerusform>
+            <numerusform>Trou %1 de %2 : %n graines, à %3</numerusform>
+        </translation>
+    </message>
 </context>
 </TS>

@@ -86,6 +86,9 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(10);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    // Each label names its control for screen readers; neither text has a mnemonic to show.
+    Label3->setBuddy(SpinEdit1);
+    Label4->setBuddy(TrackBar1);
 
     RadioGroup1 = new QGroupBox(this);
     disposition_.placer(RadioGroup1, {216, 264, 185, 105});
@@ -142,6 +145,9 @@ TForm1::TForm1(std::mt19937 generateur, QWidget* parent)
 void TForm1::retraduire() {
     Label3->setText(tr("Profondeur"));
     Label4->setText(tr("Difficulté :"));
+    // What screen readers call the two controls; the labels' texts stay as they are shown.
+    SpinEdit1->setAccessibleName(tr("Profondeur"));
+    TrackBar1->setAccessibleName(tr("Difficulté", "the difficulty slider, for screen readers"));
     RadioGroup1->setTitle(tr("NbJoueurs"));
     RadioGroup1Items[0]->setText(tr("1 joueur"));
     RadioGroup1Items[1]->setText(tr("2 joueurs"));
@@ -151,10 +157,10 @@ void TForm1::retraduire() {
     for (std::size_t i = 0; i < std::size(kVitesses); ++i)
         choixVitesse->setItemText(static_cast<int>(i), nomVitesse(kVitesses[i]));
     labelLangue->setText(tr("Langue :"));
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                       static_cast<QWidget*>(RadioGroup1Items[0]),
-                       static_cast<QWidget*>(RadioGroup1Items[1]),
-                       static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(RadioGroup1Items[0]), static_cast<QWidget*>(RadioGroup1Items[1]),
+          static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
         disposition_.ajusterAuTexte(w);
 }
 

@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -122,6 +123,10 @@ public:
     Trou selection() const;
     Trou trouConseille() const { return conseil_; }
 
+    // What the live status says for screen readers: the computer's moves of the last turn that
+    // had any ("L'ordinateur a joué le trou 4"), empty on a new match or a restored one.
+    QString annonce() const;
+
     // The open message box, if any.
     QMessageBox* boiteOuverte() const { return boite_; }
 
@@ -171,6 +176,8 @@ private:
     void afficherStatut(const Partie& p);
     void restaurer(const Partie& p);
     void creerRaccourcis();
+    // Tells screen readers the computer's moves shown up to now.
+    void annoncerCoupsOrdinateur();
 
     Disposition disposition_;
     AjustementEcran ajustement_;
@@ -196,7 +203,9 @@ private:
     std::optional<Partie> statut_;
     std::optional<Conseil> conseilAffiche_;
     std::optional<Message> messageAffiche_;
-    int colonneSelection_ = 0; // 0 until a key moves the ring
+    int colonneSelection_ = 0;      // 0 until a key moves the ring
+    std::vector<int> annonce_;      // the columns the live status says the computer played
+    std::size_t coupsAnnonces_ = 0; // the moves of tour_ that it has said
     Vitesse vitesse_ = Vitesse::Lente;
     int profondeurConseil_ = 4;
 };
