@@ -34,6 +34,7 @@ ANNONCE = re.compile(r"^L'ordinateur a joué le trou [1-6]$")
 INDEX_SUD = 5  # the board's child of Sud's column c is INDEX_SUD + c
 INDEX_TRAIT = 14
 ATTENTE = 20  # seconds: only keeps a broken run from hanging
+DUREE_MAX = 60  # seconds for the whole run, within CTest's limit, so that it cleans up itself
 
 
 class Echec(Exception):
@@ -103,7 +104,7 @@ def gestionnaire_de_fenetres(chemin):
 
     def pret():
         r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                           capture_output=True, text=True)
+                           capture_output=True, text=True, timeout=10)
         return "window id" in r.stdout
 
     attendre(pret, "le gestionnaire de fenêtres")
@@ -162,7 +163,7 @@ def etats(o):
 
 
 def touche(nom_touche):
-    subprocess.run(["xdotool", "key", nom_touche], check=True)
+    subprocess.run(["xdotool", "key", nom_touche], check=True, timeout=10)
 
 
 class Journal:
@@ -363,6 +364,12 @@ def main():
     parametres.add_argument("programme")
     args = parametres.parse_args()
     journal = None
+
+    def trop_long(*_):
+        raise Echec(f"plus de {DUREE_MAX} s en tout")
+
+    signal.signal(signal.SIGALRM, trop_long)
+    signal.alarm(DUREE_MAX)
     try:
         bus_accessibilite()
         if args.gestionnaire:

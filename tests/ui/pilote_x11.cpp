@@ -185,9 +185,11 @@ void demanderFermeture(const Fenetre& f) {
     XFlush(dpy);
 }
 
+// What the window shows now; none while it cannot be read (the window manager is reframing it),
+// which no wait takes for what it waits for.
 QImage image(Window w, int x, int y, int largeur, int hauteur) {
     XImage* xi = XGetImage(dpy, w, x, y, largeur, hauteur, AllPlanes, ZPixmap);
-    if (!xi) echec("XGetImage");
+    if (!xi) return {};
     QImage img(largeur, hauteur, QImage::Format_RGB32);
     for (int j = 0; j < hauteur; ++j)
         for (int i = 0; i < largeur; ++i) {
@@ -203,8 +205,9 @@ QImage image(const Fenetre& f) {
     return image(f.id, 0, 0, f.largeur, f.hauteur);
 }
 QRgb pixel(const Fenetre& f, double x, double y) {
-    return image(f.id, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1)
-        .pixel(0, 0);
+    const QImage i =
+        image(f.id, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1);
+    return i.isNull() ? qRgba(0, 0, 0, 0) : i.pixel(0, 0);
 }
 
 void surLEcran(const Fenetre& f, const char* quoi) {
@@ -305,8 +308,13 @@ void choisirClavier(const Clavier& c) {
         std::perror("setxkbmap");
         _exit(127);
     }
-    int statut = 0;
-    if (waitpid(p, &statut, 0) != p || !WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+    Programme setxkbmap(p);
+    if (!nolvara::test::attendre([&] { return setxkbmap.fini(); }, nullptr, 10s).empty()) {
+        setxkbmap.tuer();
+        echec(std::string("setxkbmap ") + c.nom + " ne rend pas la main");
+    }
+    const int statut = *setxkbmap.statut();
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
         echec(std::string("setxkbmap ") + c.nom + " a échoué");
     XCloseDisplay(dpy);
     dpy = XOpenDisplay(nullptr);
