@@ -38,7 +38,8 @@ private:
 } // namespace
 
 QAccessibleBridge* EspionAccessibilite::create(const QString&) {
-    return new Pont(*this);
+    pont_ = new Pont(*this);
+    return pont_;
 }
 
 EspionAccessibilite* EspionAccessibilite::instance() {

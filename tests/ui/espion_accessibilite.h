@@ -34,6 +34,11 @@ public:
 
     // The plugin as Qt built it.
     static EspionAccessibilite* instance();
+
+private:
+    // The bridge Qt asked for: Qt keeps it to the end without deleting it, as it keeps this
+    // plugin.
+    QAccessibleBridge* pont_ = nullptr;
 };
 
 } // namespace nolvara::test

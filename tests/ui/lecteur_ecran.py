@@ -12,7 +12,8 @@ computer's reply told by the live status; and that Right carries the focus to a 
 order, what the screen reader is told during one move of each side.
 
 Run it in a D-Bus session of its own, under an X server:
-    dbus-run-session -- xvfb-run -a /usr/bin/python3 lecteur_ecran.py [--gestionnaire WM] PROGRAMME
+    dbus-run-session -- sous_xvfb.sh 1920x1080x24 \\
+        /usr/bin/python3 lecteur_ecran.py [--gestionnaire WM] PROGRAMME
 """
 
 import argparse
@@ -41,28 +42,30 @@ class Echec(Exception):
     pass
 
 
-processus = []
+class Lanceur:
+    """The helper programs of the run, each in a session of its own so that its children end
+    with it."""
 
+    def __init__(self):
+        self.processus = []
 
-def lancer(commande, **options):
-    # Each in a session of its own, so that its children end with it.
-    p = subprocess.Popen(commande, start_new_session=True, **options)
-    processus.append(p)
-    return p
+    def lancer(self, commande, **options):
+        p = subprocess.Popen(commande, start_new_session=True, **options)
+        self.processus.append(p)
+        return p
 
-
-def arreter():
-    for p in reversed(processus):
-        if p.poll() is None:
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            try:
-                p.wait(5)
-            except subprocess.TimeoutExpired:
-                os.killpg(p.pid, signal.SIGKILL)
-                p.wait()
+    def arreter(self):
+        for p in reversed(self.processus):
+            if p.poll() is None:
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    os.killpg(p.pid, signal.SIGKILL)
+                    p.wait()
 
 
 def pomper(secondes):
@@ -85,8 +88,8 @@ def attendre(condition, quoi, limite=ATTENTE):
     raise Echec("attendu en vain : " + quoi)
 
 
-def bus_accessibilite():
-    lancer(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+def bus_accessibilite(lanceur):
+    lanceur.lancer(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     session = Gio.bus_get_sync(Gio.BusType.SESSION)
 
     def present():
@@ -99,8 +102,8 @@ def bus_accessibilite():
     attendre(present, "le bus d'accessibilité")
 
 
-def gestionnaire_de_fenetres(chemin):
-    lancer([chemin])
+def gestionnaire_de_fenetres(lanceur, chemin):
+    lanceur.lancer([chemin])
 
     def pret():
         r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
@@ -227,11 +230,11 @@ def total(plateau):
     return sum(g for g, _, _ in trous.values()) + sum(reserves.values())
 
 
-def scenario(programme, journal):
+def scenario(lanceur, programme, journal):
     import pyatspi
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     env.pop("QT_QPA_PLATFORM", None)
-    lancer([programme], env=env)
+    lanceur.lancer([programme], env=env)
 
     def application():
         bureau = pyatspi.Registry.getDesktop(0)
@@ -324,7 +327,6 @@ def scenario(programme, journal):
     trous, _, _, _ = plateau_lu(plateau)
     colonne = min(c for (cote, c), (_, _, o) in trous.items()
                   if cote == "Sud" and actions(o) == ["Press"])
-    avant_nom = trous[("Sud", colonne)][0]
     debut = len(journal.evenements)
     avant = annonces()
     touche(str(colonne))
@@ -335,7 +337,7 @@ def scenario(programme, journal):
              f"aucun changement de nom pour le trou {colonne} de Sud")
     verifier(renomme(recu, INDEX_TRAIT), "aucun changement de nom pour le trait")
     verifier_noms(f"après la touche {colonne}")
-    print(f"la touche {colonne} ({avant_nom} graines), puis la réponse de l'ordinateur :")
+    print(f"la touche {colonne}, puis la réponse de l'ordinateur :")
     for e in recu:
         print(Journal.ligne(e))
 
@@ -364,6 +366,7 @@ def main():
     parametres.add_argument("programme")
     args = parametres.parse_args()
     journal = None
+    lanceur = Lanceur()
 
     def trop_long(*_):
         raise Echec(f"plus de {DUREE_MAX} s en tout")
@@ -371,11 +374,11 @@ def main():
     signal.signal(signal.SIGALRM, trop_long)
     signal.alarm(DUREE_MAX)
     try:
-        bus_accessibilite()
+        bus_accessibilite(lanceur)
         if args.gestionnaire:
-            gestionnaire_de_fenetres(args.gestionnaire)
+            gestionnaire_de_fenetres(lanceur, args.gestionnaire)
         journal = Journal()
-        scenario(args.programme, journal)
+        scenario(lanceur, args.programme, journal)
     except Echec as e:
         if journal:
             print("événements reçus :")
@@ -384,7 +387,7 @@ def main():
         print(f"lecteur_ecran: {e}", file=sys.stderr)
         return 1
     finally:
-        arreter()
+        lanceur.arreter()
     print("lecteur_ecran: le plateau se lit, se joue et suit les coups")
     return 0
 

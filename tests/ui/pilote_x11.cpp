@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the real program under an X server (xvfb-run), with a window manager when one is given,
+// Runs the real program under an X server (sous_xvfb.sh, xvfb-run), with a window manager when one is given,
 // and plays it as a person would, through the X server's own input:
 //   - both windows appear wholly on the screen, the board window shrunk to fit a small screen;
 //   - a click at the drawn centre of Joueur 1's column 3 plays that column;
