@@ -72,8 +72,8 @@ public:
         for (int i = 0; i < kEnfantsPlateau; ++i) {
             enfants_[i] = new EnfantAccessible(*this, i);
             ids_[i] = QAccessible::registerAccessibleInterface(enfants_[i]);
-            noms_[i] = enfants_[i]->text(QAccessible::Name);
         }
+        for (int i = 0; i < kEnfantAnnonce; ++i) noms_[i] = enfants_[i]->text(QAccessible::Name);
     }
     ~PlateauAccessible() override {
         for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
@@ -149,8 +149,7 @@ public:
     // A notification shown anew with its new name: what screen readers read out.
     void annoncer() {
         EnfantAccessible* a = enfants_[kEnfantAnnonce];
-        noms_[kEnfantAnnonce] = a->text(QAccessible::Name);
-        if (noms_[kEnfantAnnonce].isEmpty()) return;
+        if (a->text(QAccessible::Name).isEmpty()) return;
         QAccessibleEvent nom(a, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&nom);
         QAccessibleEvent montre(a, QAccessible::ObjectShow);
@@ -160,8 +159,8 @@ public:
 private:
     std::array<EnfantAccessible*, kEnfantsPlateau> enfants_{};
     std::array<QAccessible::Id, kEnfantsPlateau> ids_{};
-    std::array<QString, kEnfantsPlateau> noms_; // as last sent
-    Trou focus_;                                // as last sent
+    std::array<QString, kEnfantAnnonce> noms_; // as last sent; the live status is sent as said
+    Trou focus_;                               // as last sent
 };
 
 bool EnfantAccessible::isValid() const {

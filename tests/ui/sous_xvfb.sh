@@ -23,8 +23,10 @@ finir() {
 trap finir EXIT
 trap 'exit 143' TERM INT
 
-# The server writes its display's number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 "$ecran" -nolisten tcp 3>"$dossier/numero" 2>"$dossier/journal" &
+# The server writes its display's number once it accepts clients. It is never reset: a reset,
+# when its last client leaves, would refuse the next one for a moment (a window manager started
+# just after a short-lived client).
+Xvfb -displayfd 3 -screen 0 "$ecran" -nolisten tcp -noreset 3>"$dossier/numero" 2>"$dossier/journal" &
 serveur=$!
 for _ in $(seq 300); do
   grep -q . "$dossier/numero" 2>/dev/null && break
