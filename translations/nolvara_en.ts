@@ -211,6 +211,59 @@
         <source>Les réglages n&apos;ont pas pu être enregistrés : %1.</source>
         <translation>The settings could not be saved: %1.</translation>
     </message>
+    <message>
+        <source>Sud</source>
+        <comment>the side of a pit&apos;s row, in the pit&apos;s name</comment>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <comment>the side of a pit&apos;s row, in the pit&apos;s name</comment>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Joueur 1</source>
+        <comment>the owner of a pit</comment>
+        <translation>Player 1</translation>
+    </message>
+    <message>
+        <source>Joueur 2</source>
+        <comment>the owner of a pit</comment>
+        <translation>Player 2</translation>
+    </message>
+    <message>
+        <source>personne</source>
+        <comment>the owner of a pit</comment>
+        <translation>nobody</translation>
+    </message>
+    <message numerus="yes">
+        <source>Trou %1 de %2 : %n graine(s), à %3</source>
+        <comment>a pit&apos;s name for screen readers: its column, its row&apos;s side (Nord, Sud), its seeds and its owner</comment>
+        <translation>
+            <numerusform>Pit %1 of %2: %n seed, owned by %3</numerusform>
+            <numerusform>Pit %1 of %2: %n seeds, owned by %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Graines capturées par Joueur 1 : %1</source>
+        <comment>a store, for screen readers</comment>
+        <translation>Seeds captured by Player 1: %1</translation>
+    </message>
+    <message>
+        <source>Graines capturées par Joueur 2 : %1</source>
+        <comment>a store, for screen readers</comment>
+        <translation>Seeds captured by Player 2: %1</translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <comment>the drawn board, for screen readers</comment>
+        <translation>Board</translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a joué le trou %1</source>
+        <comment>read out by screen readers</comment>
+        <translation>The computer played pit %1</translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>
@@ -288,6 +341,11 @@
     <message>
         <source>Non</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Difficulté</source>
+        <comment>the difficulty slider, for screen readers</comment>
+        <translation>Difficulty</translation>
     </message>
 </context>
 <context>

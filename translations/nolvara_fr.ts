@@ -211,6 +211,59 @@
         <comment>the file name of the rules document in this language</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sud</source>
+        <comment>the side of a pit&apos;s row, in the pit&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <comment>the side of a pit&apos;s row, in the pit&apos;s name</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur 1</source>
+        <comment>the owner of a pit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joueur 2</source>
+        <comment>the owner of a pit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>personne</source>
+        <comment>the owner of a pit</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Trou %1 de %2 : %n graine(s), à %3</source>
+        <comment>a pit&apos;s name for screen readers: its column, its row&apos;s side (Nord, Sud), its seeds and its owner</comment>
+        <translation>
+            <numerusform>Trou %1 de %2 : %n graine, à %3</numerusform>
+            <numerusform>Trou %1 de %2 : %n graines, à %3</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Graines capturées par Joueur 1 : %1</source>
+        <comment>a store, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graines capturées par Joueur 2 : %1</source>
+        <comment>a store, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <comment>the drawn board, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ordinateur a joué le trou %1</source>
+        <comment>read out by screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>
@@ -287,6 +340,11 @@
     </message>
     <message>
         <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Difficulté</source>
+        <comment>the difficulty slider, for screen readers</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -11,13 +11,13 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QMessageBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -90,6 +90,9 @@ TForm1::TForm1(std::mt19937 generateur, Depot depot, QWidget* parent)
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(10);
     connect(TrackBar1, &QSlider::valueChanged, this, &TForm1::TrackBar1Change);
+    // Each label names its control for screen readers; neither text has a mnemonic to show.
+    Label3->setBuddy(SpinEdit1);
+    Label4->setBuddy(TrackBar1);
 
     RadioGroup1 = new QGroupBox(this);
     disposition_.placer(RadioGroup1, {216, 264, 185, 105});
@@ -173,6 +176,9 @@ TForm1::~TForm1() {
 void TForm1::retraduire() {
     Label3->setText(tr("Profondeur"));
     Label4->setText(tr("Difficulté :"));
+    // What screen readers call the two controls; the labels' texts stay as they are shown.
+    SpinEdit1->setAccessibleName(tr("Profondeur"));
+    TrackBar1->setAccessibleName(tr("Difficulté", "the difficulty slider, for screen readers"));
     RadioGroup1->setTitle(tr("NbJoueurs"));
     RadioGroup1Items[0]->setText(tr("1 joueur"));
     RadioGroup1Items[1]->setText(tr("2 joueurs"));
@@ -184,10 +190,10 @@ void TForm1::retraduire() {
     labelLangue->setText(tr("Langue :"));
     caseSouvenir->setText(tr("Se souvenir"));
     boutonStatistiques->setText(tr("Statistiques"));
-    for (QWidget* w : {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
-                       static_cast<QWidget*>(RadioGroup1Items[0]),
-                       static_cast<QWidget*>(RadioGroup1Items[1]),
-                       static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
+          static_cast<QWidget*>(RadioGroup1Items[0]), static_cast<QWidget*>(RadioGroup1Items[1]),
+          static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
         disposition_.ajusterAuTexte(w);
 }
 
@@ -231,10 +237,13 @@ void TForm1::showEvent(QShowEvent* e) {
     if (dejaMontree_) return;
     dejaMontree_ = true;
     // What went wrong reading the files, then the match to resume, over this window.
-    QMetaObject::invokeMethod(this, [this] {
-        for (const QString& m : std::exchange(aSignaler_, {})) signaler(m);
-        offrirReprise();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            for (const QString& m : std::exchange(aSignaler_, {})) signaler(m);
+            offrirReprise();
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
@@ -270,9 +279,12 @@ void TForm1::appliquer(const Preferences& p) {
 }
 
 Preferences TForm1::preferences() const {
-    return {seSouvenir_,         lireProfondeur(),
-            TrackBar1->value(),  RadioGroup1ItemIndex() + 1,
-            CheckBox1->isChecked(), std::max(0, choixVitesse->currentIndex()),
+    return {seSouvenir_,
+            lireProfondeur(),
+            TrackBar1->value(),
+            RadioGroup1ItemIndex() + 1,
+            CheckBox1->isChecked(),
+            std::max(0, choixVitesse->currentIndex()),
             langue()};
 }
 

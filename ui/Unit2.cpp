@@ -4,9 +4,11 @@
 #include "ui/Unit2.h"
 
 #include "game/manche.h"
+#include "ui/accessibilite.h"
 #include "ui/apparence.h"
 #include "ui/paintbox.h"
 #include "ui/textes.h"
+#include "ui/touches.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -79,6 +81,7 @@ TForm2::TForm2(QWidget* parent)
     disposition_.placer(Button1, {40, 680, 153, 49});
     connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
 
+    installerAccessibilite();
     PaintBox1 = new TPaintBox(this);
     disposition_.placer(PaintBox1, {24, 65, 1300, 609});
     PaintBox1->OnPaint = [this](QPainter& p) { PaintBox1Paint(p); };
@@ -134,6 +137,7 @@ void TForm2::retraduire() {
     boutonAnnuler->setText(tr("Annuler"));
     boutonRetablir->setText(tr("Rétablir"));
     boutonConseil->setText(tr("Conseil"));
+    PaintBox1->setAccessibleName(textePlateau());
     if (statut_) {
         Label1->setText(texteStatut(*statut_));
         ajusterLabel1();
@@ -142,6 +146,7 @@ void TForm2::retraduire() {
                                           : QString());
     if (boite_ && messageAffiche_) boite_->setText(texteMessage(*messageAffiche_));
     PaintBox1->update();
+    signalerPlateau(*this);
 }
 
 void TForm2::changeEvent(QEvent* e) {
@@ -166,7 +171,8 @@ void TForm2::creerRaccourcis() {
 void TForm2::keyPressEvent(QKeyEvent* e) {
     // The board's keys reach here when the focused control has not taken them: Space and the
     // arrows belong to a focused button, Return too.
-    if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier)) return QDialog::keyPressEvent(e);
+    if (e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))
+        return QDialog::keyPressEvent(e);
     auto* focalise = qobject_cast<QPushButton*>(focusWidget());
     const int k = e->key();
     if (k == Qt::Key_Escape) {
@@ -180,8 +186,8 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
         sauterAnimation();
     } else if (k == Qt::Key_Left || k == Qt::Key_Right) {
         deplacerSelection(k == Qt::Key_Left ? -1 : 1);
-    } else if (k >= Qt::Key_1 && k <= Qt::Key_6) {
-        jouerColonne(k - Qt::Key_0);
+    } else if (const int colonne = colonneDeLaTouche(*e)) {
+        jouerColonne(colonne);
     } else {
         return QDialog::keyPressEvent(e);
     }
@@ -236,8 +242,8 @@ void TForm2::jouerColonne(int colonne) {
 }
 
 void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
-    Tour t = jouerTour(partie_, Trou{static_cast<std::int8_t>(ligne),
-                                     static_cast<std::int8_t>(colonne)});
+    Tour t = jouerTour(partie_,
+                       Trou{static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)});
     if (t.refus == Refus::Aucun) {
         historique_.noter({partie_, nbCoups_});
         // The keyboard's ring starts afresh for the next mover, on a pit it may play.
@@ -250,6 +256,7 @@ void TForm2::jouerTrou(std::int32_t ligne, std::int32_t colonne) {
 void TForm2::commencer(Tour t) {
     tour_ = std::move(t);
     etape_ = 0;
+    coupsAnnonces_ = 0;
     image_.reset();
     partie_ = tour_.partie;
     // A move after an undo takes the place of the moves undone.
@@ -313,8 +320,14 @@ void TForm2::finLecture() {
     }
     afficherStatut(partie_);
     PaintBox1->repaint();
-    if (choisir_ && auTourDeLOrdinateur(partie_)) return tourOrdinateur();
-    changerEtat(Etat::Repos);
+    const bool ordinateur = choisir_ && auTourDeLOrdinateur(partie_);
+    if (ordinateur)
+        tourOrdinateur();
+    else
+        changerEtat(Etat::Repos);
+    signalerPlateau(*this);
+    annoncerCoupsOrdinateur();
+    if (ordinateur) return;
     if (ouvertureEnCours_) {
         ouvertureEnCours_ = false;
         emit ouvertureTerminee();
@@ -330,10 +343,13 @@ void TForm2::tourOrdinateur() {
 
 void TForm2::afficherMessage(const Message& m) {
     changerEtat(Etat::Message);
+    // The board as the move left it, and the computer's move, are read before the box.
+    signalerPlateau(*this);
+    annoncerCoupsOrdinateur();
     messageAffiche_ = m;
     const QString s = texteMessage(m);
-    boite_ = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Nolvara"), s,
-                             QMessageBox::Ok, this);
+    boite_ =
+        new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Nolvara"), s, QMessageBox::Ok, this);
     boite_->setAttribute(Qt::WA_DeleteOnClose);
     connect(boite_, &QMessageBox::finished, this, [this] {
         boite_ = nullptr;
@@ -343,6 +359,25 @@ void TForm2::afficherMessage(const Message& m) {
     });
     boite_->open();
     emit messageAffiche(s);
+}
+
+void TForm2::annoncerCoupsOrdinateur() {
+    std::vector<int> colonnes;
+    // A move is said once its steps have begun; the steps up to etape_ have been shown.
+    for (; coupsAnnonces_ < tour_.coups.size(); ++coupsAnnonces_) {
+        if (coupsAnnonces_ > 0 && tour_.coups[coupsAnnonces_ - 1].fin >= etape_) break;
+        const CoupJoue& c = tour_.coups[coupsAnnonces_];
+        if (c.parOrdinateur) colonnes.push_back(c.colonne);
+    }
+    if (colonnes.empty()) return;
+    annonce_ = std::move(colonnes);
+    annoncer(*this);
+}
+
+QString TForm2::annonce() const {
+    QStringList phrases;
+    for (int c : annonce_) phrases << texteCoupOrdinateur(c);
+    return phrases.join(QLatin1Char(' '));
 }
 
 void TForm2::afficherStatut(const Partie& p) {
@@ -369,6 +404,7 @@ void TForm2::deplacerSelection(int pas) {
         colonneSelection_ = (colonneSelection_ - 1 + pas + kColonnes) % kColonnes + 1;
     }
     PaintBox1->update();
+    signalerPlateau(*this);
 }
 
 void TForm2::jouerSelection() {
@@ -384,12 +420,14 @@ void TForm2::remplacerPartie(const Partie& p) {
 void TForm2::restaurer(const Instant& i) {
     partie_ = i.partie;
     nbCoups_ = i.nbCoups;
-    // The ring starts afresh on the restored match.
+    // The ring starts afresh on the restored match; the computer's last words no longer hold.
     colonneSelection_ = 0;
+    annonce_.clear();
     effacerConseil();
     afficherStatut(partie_);
     PaintBox1->update();
     majBoutons();
+    signalerPlateau(*this);
 }
 
 bool TForm2::peutAnnuler() const {
@@ -414,9 +452,8 @@ bool TForm2::peutConseiller() const {
 
 void TForm2::conseiller() {
     if (!peutConseiller()) return;
-    const Conseil c =
-        nolvara::conseiller(partie_.TableauFosses, partie_.joueur, partie_.TableauJeu,
-                            profondeurConseil_);
+    const Conseil c = nolvara::conseiller(partie_.TableauFosses, partie_.joueur, partie_.TableauJeu,
+                                          profondeurConseil_);
     if (c.colonne == 0) return;
     conseil_ = {static_cast<std::int8_t>(ligneDe(partie_.joueur)),
                 static_cast<std::int8_t>(c.colonne)};
@@ -460,6 +497,7 @@ void TForm2::FormActivate() {
     if (!isVisible() || etat_ != Etat::Fermee) return;
     historique_.vider();
     colonneSelection_ = 0;
+    annonce_.clear();
     effacerConseil();
     PaintBox1->setFocus(Qt::OtherFocusReason);
     ouvertureEnCours_ = true;

@@ -132,6 +132,10 @@ public:
     Trou selection() const;
     Trou trouConseille() const { return conseil_; }
 
+    // What the live status says for screen readers: the computer's moves of the last turn that
+    // had any ("L'ordinateur a joué le trou 4"), empty on a new match or a restored one.
+    QString annonce() const;
+
     // The open message box, if any.
     QMessageBox* boiteOuverte() const { return boite_; }
 
@@ -187,17 +191,19 @@ private:
     };
     void restaurer(const Instant& i);
     void creerRaccourcis();
+    // Tells screen readers the computer's moves shown up to now.
+    void annoncerCoupsOrdinateur();
 
     Disposition disposition_;
     AjustementEcran ajustement_;
 
     Partie partie_;
-    Partie reglages_; // of the match the next opening starts
+    Partie reglages_;                        // of the match the next opening starts
     std::optional<PartieRestauree> reprise_; // or the match it takes up again
-    Partie ouverture_;                     // the settings the match was opened with
-    std::vector<CoupEnregistre> coups_;    // its moves, a redo's included
-    std::size_t nbCoups_ = 0;              // of which the match as it stands played these
-    std::size_t nbCoupsAvantTour_ = 0;     // and these before the turn being shown
+    Partie ouverture_;                       // the settings the match was opened with
+    std::vector<CoupEnregistre> coups_;      // its moves, a redo's included
+    std::size_t nbCoups_ = 0;                // of which the match as it stands played these
+    std::size_t nbCoupsAvantTour_ = 0;       // and these before the turn being shown
     Etat etat_ = Etat::Fermee;
     bool ouvertureEnCours_ = false; // the opening is not over yet
 
@@ -217,7 +223,9 @@ private:
     std::optional<Partie> statut_;
     std::optional<Conseil> conseilAffiche_;
     std::optional<Message> messageAffiche_;
-    int colonneSelection_ = 0; // 0 until a key moves the ring
+    int colonneSelection_ = 0;      // 0 until a key moves the ring
+    std::vector<int> annonce_;      // the columns the live status says the computer played
+    std::size_t coupsAnnonces_ = 0; // the moves of tour_ that it has said
     Vitesse vitesse_ = Vitesse::Lente;
     int profondeurConseil_ = 4;
 };

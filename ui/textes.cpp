@@ -187,6 +187,35 @@ QString messageEcriturePreferences(const Erreur& e) {
     return Jeu::tr("Les réglages n'ont pas pu être enregistrés : %1.").arg(texteErreur(e));
 }
 
+QString texteTrou(int ligne, int colonne, int graines, std::uint8_t proprietaire) {
+    const QString cote = ligne == ligneDe(true)
+                             ? Jeu::tr("Sud", "the side of a pit's row, in the pit's name")
+                             : Jeu::tr("Nord", "the side of a pit's row, in the pit's name");
+    const QString qui = proprietaire == kSud    ? Jeu::tr("Joueur 1", "the owner of a pit")
+                        : proprietaire == kNord ? Jeu::tr("Joueur 2", "the owner of a pit")
+                                                : Jeu::tr("personne", "the owner of a pit");
+    return Jeu::tr("Trou %1 de %2 : %n graine(s), à %3",
+                   "a pit's name for screen readers: its column, its row's side (Nord, Sud), "
+                   "its seeds and its owner",
+                   graines)
+        .arg(colonne)
+        .arg(cote, qui);
+}
+
+QString texteReserve(bool sud, int graines) {
+    return (sud ? Jeu::tr("Graines capturées par Joueur 1 : %1", "a store, for screen readers")
+                : Jeu::tr("Graines capturées par Joueur 2 : %1", "a store, for screen readers"))
+        .arg(graines);
+}
+
+QString textePlateau() {
+    return Jeu::tr("Plateau", "the drawn board, for screen readers");
+}
+
+QString texteCoupOrdinateur(int colonne) {
+    return Jeu::tr("L'ordinateur a joué le trou %1", "read out by screen readers").arg(colonne);
+}
+
 QString nomDesRegles() {
     return Jeu::tr("regles.pdf", "the file name of the rules document in this language");
 }

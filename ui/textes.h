@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace nolvara {
 
 // A message box's text: "Joueur 1 a gagné la manche : 28 contre : 20".
@@ -29,6 +31,14 @@ QString texteConseil(const Conseil& c, int profondeur);
 QString texteJoueur(bool sud); // "Joueur1", "Joueur2"
 QString texteTrait(bool sud);  // "A J1 de jouer", "A J2 de jouer"
 QString textePatientez();      // "Patientez ..."
+
+// What assistive technologies read of the board: a pit, "Trou 3 de Sud : 4 graines, à Joueur 1";
+// a store, "Graines capturées par Joueur 1 : 12"; the board itself, "Plateau"; the computer's
+// move, "L'ordinateur a joué le trou 4".
+QString texteTrou(int ligne, int colonne, int graines, std::uint8_t proprietaire);
+QString texteReserve(bool sud, int graines);
+QString textePlateau();
+QString texteCoupOrdinateur(int colonne);
 
 // The file name of the rules document in the player's language: "regles.pdf".
 QString nomDesRegles();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the real program under an X server (xvfb-run), with a window manager when one is given,
-// and plays it as a person would, through the X server's own input:
+// Runs the real program under an X server (sous_xvfb.sh, xvfb-run), with a window manager when one
+// is given, and plays it as a person would, through the X server's own input:
 //   - both windows appear wholly on the screen, the board window shrunk to fit a small screen;
 //   - a click at the drawn centre of Joueur 1's column 3 plays that column;
 //   - a close during a long animation makes the board window disappear within a second;
@@ -16,13 +16,20 @@
 // With --manche N (0 "Lente" to 3 "Instantanée", the default), the round is played at that speed.
 // With --anglais, English is chosen in the settings window first (for screenshots in English).
 //
-//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] PROGRAMME
+// With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
+// named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
+// Shift, play Joueur 1's columns 1 to 6 (the last move's ring around the pit), each taken back
+// with Ctrl+Z; then the program is closed.
+//
+//   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] [--claviers LISTE]
+//              PROGRAMME
 
 #include "tests/ui/attente.h"
 
 #include <QImage>
 #include <QString>
 
+#include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -32,6 +39,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -179,9 +187,11 @@ void demanderFermeture(const Fenetre& f) {
     XFlush(dpy);
 }
 
+// What the window shows now; none while it cannot be read (the window manager is reframing it),
+// which no wait takes for what it waits for.
 QImage image(Window w, int x, int y, int largeur, int hauteur) {
     XImage* xi = XGetImage(dpy, w, x, y, largeur, hauteur, AllPlanes, ZPixmap);
-    if (!xi) echec("XGetImage");
+    if (!xi) return {};
     QImage img(largeur, hauteur, QImage::Format_RGB32);
     for (int j = 0; j < hauteur; ++j)
         for (int i = 0; i < largeur; ++i) {
@@ -197,8 +207,9 @@ QImage image(const Fenetre& f) {
     return image(f.id, 0, 0, f.largeur, f.hauteur);
 }
 QRgb pixel(const Fenetre& f, double x, double y) {
-    return image(f.id, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1)
-        .pixel(0, 0);
+    const QImage i =
+        image(f.id, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), 1, 1);
+    return i.isNull() ? qRgba(0, 0, 0, 0) : i.pixel(0, 0);
 }
 
 void surLEcran(const Fenetre& f, const char* quoi) {
@@ -276,6 +287,84 @@ void fermerPlateau(const Plateau& p) {
     attendre([&] { return !trouver(Sorte::Plateau); }, "la fermeture du plateau");
 }
 
+// Closing the settings window ends the program, with status 0.
+void fermerLeProgramme(const Fenetre& reglages) {
+    demanderFermeture(reglages);
+    attendre([] { return programme.fini(); }, "la fin du programme");
+    const int statut = *programme.statut();
+    gestionnaire.tuer();
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        echec("le programme ne s'est pas terminé proprement (statut " + std::to_string(statut) +
+              ")");
+    XCloseDisplay(dpy);
+}
+
+// The XKB keycodes of the top row's keys 1 to 6, the same on every layout.
+constexpr KeyCode kRangeeDuHaut[6] = {10, 11, 12, 13, 14, 15};
+
+// Two keys that tell the layouts apart, unshifted: the top row's sixth, and the one right of T.
+struct Clavier {
+    const char* nom;
+    KeySym sixieme, apresT;
+};
+constexpr Clavier kClaviers[] = {
+    {"fr", XK_minus, XK_y}, {"be", XK_section, XK_y}, {"de", XK_6, XK_z}, {"us", XK_6, XK_y}};
+
+// The layout set as setxkbmap sets it; the connection opened again, so that the key map it
+// reads for the keys sent by name (Ctrl+Z) is the new one.
+void choisirClavier(const Clavier& c) {
+    const pid_t p = fork();
+    if (p < 0) echec("fork");
+    if (p == 0) {
+        execlp("setxkbmap", "setxkbmap", c.nom, static_cast<char*>(nullptr));
+        std::perror("setxkbmap");
+        _exit(127);
+    }
+    Programme setxkbmap(p);
+    if (!nolvara::test::attendre([&] { return setxkbmap.fini(); }, nullptr, 10s).empty()) {
+        setxkbmap.tuer();
+        echec(std::string("setxkbmap ") + c.nom + " ne rend pas la main");
+    }
+    const int statut = *setxkbmap.statut();
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        echec(std::string("setxkbmap ") + c.nom + " a échoué");
+    XCloseDisplay(dpy);
+    dpy = XOpenDisplay(nullptr);
+    if (!dpy) echec("le serveur X ne répond plus");
+    if (XkbKeycodeToKeysym(dpy, kRangeeDuHaut[5], 0, 0) != c.sixieme ||
+        XkbKeycodeToKeysym(dpy, 29, 0, 0) != c.apresT)
+        echec(std::string("la disposition ") + c.nom + " n'est pas en place");
+}
+
+// Under each layout, the top row's keys, by keycode, play Joueur 1's columns 1 to 6.
+void verifierClaviers(const Plateau& p, const std::vector<std::string>& noms) {
+    const auto anneauSud = [&](int colonne) { return anneau(p, 140 * colonne + 140, 370); };
+    for (int c = 1; c <= 6; ++c)
+        if (anneauSud(c)) echec("un coup est marqué avant la première touche");
+    for (const std::string& nom : noms) {
+        const Clavier* clavier = nullptr;
+        for (const Clavier& c : kClaviers)
+            if (nom == c.nom) clavier = &c;
+        if (!clavier) echec("disposition inconnue : " + nom);
+        choisirClavier(*clavier);
+        for (int c = 1; c <= 6; ++c) {
+            const std::string quoi =
+                "la touche " + std::to_string(c) + " de la rangée du haut en " + nom;
+            XTestFakeKeyEvent(dpy, kRangeeDuHaut[c - 1], True, 0);
+            XTestFakeKeyEvent(dpy, kRangeeDuHaut[c - 1], False, 0);
+            XFlush(dpy);
+            attendre([&] { return anneauSud(c); }, quoi, 5s);
+            for (int autre = 1; autre <= 6; ++autre)
+                if (autre != c && anneauSud(autre))
+                    echec(quoi + " a joué la colonne " + std::to_string(autre));
+            touche(XK_z, {XK_Control_L});
+            attendre([&] { return !anneauSud(c); }, "Ctrl+Z après " + quoi, 5s);
+        }
+        std::printf("clavier %s : les touches de la rangée du haut jouent les colonnes 1 à 6\n",
+                    nom.c_str());
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -284,8 +373,15 @@ int main(int argc, char* argv[]) {
     const char* chemin = nullptr;
     int vitesseManche = 3;
     bool anglais = false;
+    std::vector<std::string> claviers;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--captures") == 0 && i + 1 < argc)
+        if (std::strcmp(argv[i], "--claviers") == 0 && i + 1 < argc) {
+            std::string liste = argv[++i];
+            for (std::size_t debut = 0, fin = 0; debut <= liste.size(); debut = fin + 1) {
+                fin = std::min(liste.find(',', debut), liste.size());
+                claviers.push_back(liste.substr(debut, fin - debut));
+            }
+        } else if (std::strcmp(argv[i], "--captures") == 0 && i + 1 < argc)
             dossierCaptures = argv[++i];
         else if (std::strcmp(argv[i], "--manche") == 0 && i + 1 < argc)
             vitesseManche = std::atoi(argv[++i]) % 4;
@@ -300,7 +396,7 @@ int main(int argc, char* argv[]) {
     }
     if (!chemin) {
         std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
-                             "[--manche N] [--anglais] PROGRAMME\n");
+                             "[--manche N] [--anglais] [--claviers LISTE] PROGRAMME\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -340,6 +436,18 @@ int main(int argc, char* argv[]) {
     if (!dossierCaptures.empty())
         image(reglages).save(QString::fromStdString(dossierCaptures + "/reglages.png"));
     if (trouver(Sorte::Plateau)) echec("la fenêtre du plateau est déjà ouverte");
+
+    if (!claviers.empty()) {
+        // A two-player match at "Instantanée": each key's move shows at once.
+        choisirVitesse(reglages, er, 3);
+        Plateau p = ouvrirPartie(reglages, er);
+        std::this_thread::sleep_for(300ms);
+        verifierClaviers(p, claviers);
+        fermerPlateau(p);
+        fermerLeProgramme(reglages);
+        std::puts("pilote_x11: la rangée du haut joue les colonnes sur chaque clavier");
+        return 0;
+    }
 
     // First match, at the speed of the start: a long move from Joueur 1's column 3, clicked at
     // its drawn centre, then a close while it is shown.
@@ -422,14 +530,7 @@ int main(int argc, char* argv[]) {
     fermerPlateau(p);
     choisirVitesse(reglages, er, 0);
 
-    demanderFermeture(reglages);
-    attendre([] { return programme.fini(); }, "la fin du programme");
-    const int statut = *programme.statut();
-    gestionnaire.tuer();
-    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
-        echec("le programme ne s'est pas terminé proprement (statut " + std::to_string(statut) +
-              ")");
-    XCloseDisplay(dpy);
+    fermerLeProgramme(reglages);
     std::puts("pilote_x11: les deux fenêtres sur l'écran, le coup cliqué, la fermeture, "
               "l'annulation et une manche au clavier ; le programme s'est terminé");
     return 0;

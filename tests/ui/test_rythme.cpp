@@ -236,9 +236,9 @@ private slots:
         if (nb == 1) {
             // The computer's move being shown stands, and no other follows it.
             QCOMPARE(partie().colonneCPU, colonneALaFermeture);
-            QCOMPARE(partie().TableauJeu, simuler(coup.tableau, depart.TableauFosses, false,
-                                                  colonneALaFermeture)
-                                              .tableau);
+            QCOMPARE(
+                partie().TableauJeu,
+                simuler(coup.tableau, depart.TableauFosses, false, colonneALaFermeture).tableau);
         } else if (finDeManche) {
             QCOMPARE(partie().manche, 2);
         } else {
@@ -270,6 +270,11 @@ private slots:
         QTest::newRow("5 pour Nord") << false << L{Qt::Key_5} << 0 << 0 << "" << 5;
         QTest::newRow("pavé numérique")
             << true << L{int(Qt::KeypadModifier) | Qt::Key_4} << 0 << 0 << "" << 4;
+        // The digit an AZERTY keyboard gives with Shift; what it gives without, on a platform
+        // without XKB keycodes (the window tests'), is no column.
+        QTest::newRow("Maj+3") << true << L{int(Qt::ShiftModifier) | Qt::Key_3} << 0 << 0 << ""
+                               << 3;
+        QTest::newRow("& sans code de touche") << true << L{Qt::Key_Ampersand} << 0 << 0 << "" << 0;
         QTest::newRow("trou vide") << true << L{Qt::Key_2} << 2 << 0 << vide << 0;
         QTest::newRow("trou de personne") << false << L{Qt::Key_1} << 0 << 1 << pasAVous << 0;
         QTest::newRow("droite, droite, Entrée")
