@@ -491,8 +491,10 @@ private slots:
         QElapsedTimer t;
         t.start();
         QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
+        // Back from the press with the move still to show, its first seed on the board.
         QCOMPARE(Form2->etat(), TForm2::Etat::Lecture);
-        QVERIFY(t.elapsed() < 80);
+        QVERIFY(Form2->pauseEnCours());
+        QVERIFY(!passe);
         QTRY_VERIFY(passe);
         QVERIFY(Form2->patientez());
         QVERIFY(banc->jusquAuRepos());
