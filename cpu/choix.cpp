@@ -3,7 +3,6 @@
 
 #include "cpu/choix.h"
 
-
 #include <algorithm>
 #include <chrono>
 

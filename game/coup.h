@@ -54,8 +54,7 @@ constexpr TCoups coupsPossibles(const T_TableauJeu& jeu, const T_Fosses& fosses,
 
 constexpr Refus refusDuCoup(const T_TableauJeu& jeu, const T_Fosses& fosses, bool joueur_,
                             std::int32_t colonne, std::int32_t ligne) {
-    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes)
-        return Refus::PasUnTrou;
+    if (colonne < 1 || colonne > kColonnes || ligne < 1 || ligne > kLignes) return Refus::PasUnTrou;
     if (jeu.Tableau(ligne, colonne) == 0) return Refus::TrouVide;
     if (fosses(ligne, colonne) != codeDe(joueur_)) return Refus::PasAVous;
     return Refus::Aucun;
@@ -82,8 +81,8 @@ struct SansPellicule {
 
 template <class Pellicule>
 constexpr ResultatCoup semer(Pellicule& pellicule, const T_Fosses& fosses, bool joueur_,
-                             const T_TableauJeu& tableau_, std::int32_t colonne,
-                             std::int32_t ligne, bool rechercheJoueurSuivant) {
+                             const T_TableauJeu& tableau_, std::int32_t colonne, std::int32_t ligne,
+                             bool rechercheJoueurSuivant) {
     ResultatCoup res;
     res.tableau = tableau_;
     res.refus = refusDuCoup(tableau_, fosses, joueur_, colonne, ligne);

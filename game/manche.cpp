@@ -8,8 +8,9 @@
 namespace nolvara {
 
 std::string texteManche(const Partie& p) {
-    return "Manche n° " + std::to_string(p.manche) + ", Score : Nord : " +
-           std::to_string(p.score_nord) + ", Sud : " + std::to_string(p.score_sud);
+    return "Manche n° " + std::to_string(p.manche) +
+           ", Score : Nord : " + std::to_string(p.score_nord) +
+           ", Sud : " + std::to_string(p.score_sud);
 }
 
 IssuePartie issuePartie(const T_TableauJeu& jeu) {
@@ -45,8 +46,7 @@ bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
     const std::int32_t nbFossesNord = jeu.score_nord / kGrainesParTrou;
     p.TableauFosses = T_Fosses{};
     for (int i = 1; i <= std::min(nbFossesSud, kFossesMax); ++i) p.TableauFosses(2, 7 - i) = kSud;
-    for (int i = 1; i <= std::min(nbFossesNord, kFossesMax); ++i)
-        p.TableauFosses(1, 7 - i) = kNord;
+    for (int i = 1; i <= std::min(nbFossesNord, kFossesMax); ++i) p.TableauFosses(1, 7 - i) = kNord;
 
     ++p.manche;
     // The round counts for the side that earned more pits, whatever gagne_ says.

@@ -38,8 +38,8 @@ struct Partie {
 
     // The match.
     std::int32_t manche = 1;
-    std::int32_t score_nord = 0; // rounds won by Nord
-    std::int32_t score_sud = 0;  // rounds won by Sud
+    std::int32_t score_nord = 0;   // rounds won by Nord
+    std::int32_t score_sud = 0;    // rounds won by Sud
     bool joueurQuiCommence = true; // the side that opens the next round
     IssuePartie issue = IssuePartie::Continue;
 
@@ -65,8 +65,7 @@ constexpr bool auTourDeLOrdinateur(const Partie& p) {
 // The pit painted aqua: the computer's last move, in a one-player match; row 0 for none.
 constexpr Trou trouCPU(const Partie& p) {
     if (p.nbJoueurs != 1 || p.colonneCPU < 1 || p.colonneCPU > kColonnes) return {};
-    return {static_cast<std::int8_t>(ligneDe(p.joueurCPU)),
-            static_cast<std::int8_t>(p.colonneCPU)};
+    return {static_cast<std::int8_t>(ligneDe(p.joueurCPU)), static_cast<std::int8_t>(p.colonneCPU)};
 }
 
 } // namespace nolvara

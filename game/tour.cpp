@@ -48,8 +48,14 @@ ResultatCoup jouerMontre(Tour& t, int colonne, int ligne, bool parOrdinateur) {
     t.image(r.tableau, true, false);
     if (r.infini) t.message({Message::Sorte::Infini});
     p.TableauJeu = r.tableau;
-    t.coups.push_back({p.joueur, static_cast<std::uint8_t>(colonne), parOrdinateur, p.manche,
-                       r.gagne, r.tableau, 0, {}});
+    t.coups.push_back({p.joueur,
+                       static_cast<std::uint8_t>(colonne),
+                       parOrdinateur,
+                       p.manche,
+                       r.gagne,
+                       r.tableau,
+                       0,
+                       {}});
     return r;
 }
 
@@ -80,8 +86,8 @@ Tour jouerTour(const Partie& depart, std::optional<Trou> presse, const Choix& ch
     if (finie(p)) return t;
 
     if (presse) {
-        t.refus = refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, presse->colonne,
-                              presse->ligne);
+        t.refus =
+            refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, presse->colonne, presse->ligne);
         if (t.refus != Refus::Aucun) {
             t.message(messageDeRefus(t.refus));
             return t;

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A drawing surface without a background of its own: it hands its paint and mouse-press events
-// to the window that owns it, and its keys too, which it lets through to the window. Its owner draws and reads presses in logical pixels; the surface
-// shows them at its factor, as vectors at the screen's own resolution.
+// to the window that owns it, and its keys too, which it lets through to the window. Its owner
+// draws and reads presses in logical pixels; the surface shows them at its factor, as vectors at
+// the screen's own resolution.
 #pragma once
 
 #include <QMouseEvent>

@@ -69,11 +69,11 @@ void TFormStatistiques::remplir() {
     tableau->setRowCount(static_cast<int>(stats_.bilans.size()));
     int ligne = 0;
     for (const auto& [adversaire, bilan] : stats_.bilans) {
-        const QString nom =
-            adversaire.ordinateur ? tr("L'ordinateur, profondeur %1, difficulté %2%")
-                                        .arg(adversaire.profondeur)
-                                        .arg(adversaire.difficulte)
-                                  : tr("Une deuxième personne");
+        const QString nom = adversaire.ordinateur
+                                ? tr("L'ordinateur, profondeur %1, difficulté %2%")
+                                      .arg(adversaire.profondeur)
+                                      .arg(adversaire.difficulte)
+                                : tr("Une deuxième personne");
         const qint64 nombres[] = {bilan.partiesGagnees, bilan.partiesPerdues, bilan.manchesGagnees,
                                   bilan.manchesPerdues, bilan.manchesNulles};
         tableau->setItem(ligne, 0, new QTableWidgetItem(nom));
@@ -94,8 +94,9 @@ void TFormStatistiques::remplir() {
 }
 
 void TFormStatistiques::demanderRemise() {
-    auto* q = new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
-                              tr("Remettre les statistiques à zéro ?"), QMessageBox::NoButton, this);
+    auto* q =
+        new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
+                        tr("Remettre les statistiques à zéro ?"), QMessageBox::NoButton, this);
     QPushButton* oui = q->addButton(tr("Oui"), QMessageBox::YesRole);
     q->setDefaultButton(q->addButton(tr("Non"), QMessageBox::NoRole));
     q->setAttribute(Qt::WA_DeleteOnClose);

@@ -100,8 +100,8 @@ std::string texteDe(Message::Sorte s) {
 }
 bool estFinDePartie(const std::string& m) {
     using S = Message::Sorte;
-    for (S s : {S::NordParElimination, S::SudParElimination, S::SudParDomination,
-                S::NordParDomination})
+    for (S s :
+         {S::NordParElimination, S::SudParElimination, S::SudParDomination, S::NordParDomination})
         if (m == texteDe(s)) return true;
     return false;
 }
@@ -239,8 +239,7 @@ private:
         for (int l = 1; l <= kLignes; ++l)
             for (int c = 1; c <= kColonnes; ++c) {
                 const std::uint8_t code = m.TableauFosses(l, c);
-                if (m.TableauJeu.Tableau(l, c) < 0)
-                    echouer(std::string("a negative pit ") + quand);
+                if (m.TableauJeu.Tableau(l, c) < 0) echouer(std::string("a negative pit ") + quand);
                 if (code != kPersonne && code != (l == 1 ? kNord : kSud))
                     echouer("owner code " + std::to_string(code) + " in row " + std::to_string(l) +
                             " " + quand);
@@ -428,8 +427,7 @@ private:
             return;
         case Geste::DoubleClic:
             ++n_.doublesClics;
-            QTest::mouseDClick(w, g.bouton, Qt::NoModifier,
-                               g.point + form2()->PaintBox1->pos());
+            QTest::mouseDClick(w, g.bouton, Qt::NoModifier, g.point + form2()->PaintBox1->pos());
             return;
         case Geste::Clic:
             break;
@@ -521,8 +519,8 @@ private:
             // computer may have replied already.
             const Partie avant = p();
             livrer(unSur(3) ? geste(tirage(2)) : tirerGeste());
-            exiger(p() == avant || (reglage_.nbJoueurs == 1 &&
-                                    p().dernierCoup.ligne == ligneDe(p().joueurCPU)),
+            exiger(p() == avant ||
+                       (reglage_.nbJoueurs == 1 && p().dernierCoup.ligne == ligneDe(p().joueurCPU)),
                    "a gesture during a move changed the match");
         }
     }

@@ -15,9 +15,9 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -82,9 +82,7 @@ public:
         return false;
     }
     // The last picture shows the match at rest.
-    bool aJour() const {
-        return !liste.empty() && liste.back() == Peinture{f_->partie(), false};
-    }
+    bool aJour() const { return !liste.empty() && liste.back() == Peinture{f_->partie(), false}; }
 };
 
 // Where a bench's program keeps what it remembers: a folder of its own, that the test may hand

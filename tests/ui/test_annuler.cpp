@@ -169,8 +169,8 @@ private slots:
         if (retablir) banc->touche(Qt::Key_Z, Qt::ControlModifier);
         banc->touche(Qt::Key_Right);
         QVERIFY(Form2->selection() != Trou{});
-        banc->touche(Qt::Key_Z, retablir ? Qt::ControlModifier | Qt::ShiftModifier
-                                         : Qt::ControlModifier);
+        banc->touche(Qt::Key_Z,
+                     retablir ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         const Partie restaure = maintenant();
         QCOMPARE(Form2->selection(), Trou{});
         banc->touche(Qt::Key_Return);

@@ -7,9 +7,9 @@
 
 #include "cpu/conseil.h"
 #include "cpu/minimax.h"
-#include "ui/textes.h"
 #include "tests/commun/minimax_litteral.h"
 #include "tests/commun/positions.h"
+#include "ui/textes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -97,8 +97,7 @@ private slots:
         QCOMPARE(couleur(centreTrou(1, 2) + QPoint(0, 35)), QColor(255, 0, 0));
         QCOMPARE(couleur(centreTrou(2, 3) + QPoint(0, 35)), QColor(255, 255, 0));
 
-        const ResultatCoup attendu =
-            jouer(fossesInitiales(), true, positionInitiale(), 3, 2, true);
+        const ResultatCoup attendu = jouer(fossesInitiales(), true, positionInitiale(), 3, 2, true);
         banc->presser(ecran(centreTrou(2, 3)));
         QVERIFY(banc->messages.empty());
         QCOMPARE(banc->partie().TableauJeu, attendu.tableau);

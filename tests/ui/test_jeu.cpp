@@ -79,12 +79,21 @@ private slots:
             QPoint point;
             Qt::MouseButton bouton;
             bool joueurAuTrait;
-            int videL, videC;         // a pit emptied first (0: none)
-            int personneL, personneC; // a pit given to nobody first (0: none)
+            int videL, videC;           // a pit emptied first (0: none)
+            int personneL, personneC;   // a pit given to nobody first (0: none)
             const std::string* message; // nullptr: the move is played
             int ligne, colonne;         // the pit played
         } cas[] = {
-            {"à 40 pixels, au-dessus", {280, 190}, Qt::LeftButton, false, 0, 0, 0, 0, nullptr, 1,
+            {"à 40 pixels, au-dessus",
+             {280, 190},
+             Qt::LeftButton,
+             false,
+             0,
+             0,
+             0,
+             0,
+             nullptr,
+             1,
              1},
             {"à 40 pixels, en biais", {304, 262}, Qt::LeftButton, false, 0, 0, 0, 0, nullptr, 1, 1},
             {"à 41 pixels", {280, 189}, Qt::LeftButton, false, 0, 0, 0, 0, &kPasUnTrou, 0, 0},
@@ -101,8 +110,8 @@ private slots:
             {"trou de l'adversaire", centreTrou(2, 2), Qt::LeftButton, false, 0, 0, 0, 0,
              &kPasAVous, 0, 0},
             {"bouton droit", centreTrou(2, 3), Qt::RightButton, true, 0, 0, 0, 0, nullptr, 2, 3},
-            {"bouton du milieu", centreTrou(1, 5), Qt::MiddleButton, false, 0, 0, 0, 0, nullptr,
-             1, 5},
+            {"bouton du milieu", centreTrou(1, 5), Qt::MiddleButton, false, 0, 0, 0, 0, nullptr, 1,
+             5},
         };
         QVERIFY(banc->ouvrir(2));
         for (const Cas& c : cas) {
@@ -371,11 +380,11 @@ private slots:
         int recherches = 0;
         Form2->setOrdinateur([&](const Partie& p) {
             ++recherches;
-            QCoreApplication::postEvent(
-                Form2->PaintBox1,
-                new QMouseEvent(QEvent::MouseButtonPress, QPointF(centreTrou(2, 1)),
-                                QPointF(centreTrou(2, 1)), Qt::LeftButton, Qt::LeftButton,
-                                Qt::NoModifier));
+            QCoreApplication::postEvent(Form2->PaintBox1,
+                                        new QMouseEvent(QEvent::MouseButtonPress,
+                                                        QPointF(centreTrou(2, 1)),
+                                                        QPointF(centreTrou(2, 1)), Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
             recue.tryAcquire(1, 2000);
             return jouerCPU(p, rng);
         });
@@ -395,9 +404,9 @@ private slots:
         jouer(depart.TableauFosses, true, depart.TableauJeu, 3, 2, true, personne);
         jouer(depart.TableauFosses, false, coup.tableau, partie().colonneCPU, 1, true, ordinateur);
         QCOMPARE(banc->pauses, personne.n + ordinateur.n);
-        QCOMPARE(partie().TableauJeu,
-                 jouer(depart.TableauFosses, false, coup.tableau, partie().colonneCPU, 1, true)
-                     .tableau);
+        QCOMPARE(
+            partie().TableauJeu,
+            jouer(depart.TableauFosses, false, coup.tableau, partie().colonneCPU, 1, true).tableau);
         QVERIFY(partie().joueur);
         QVERIFY(banc->messages.empty());
     }
@@ -421,12 +430,15 @@ private slots:
             return f.open(QIODevice::WriteOnly);
         };
         // Neither here nor installed: the name in the current directory.
-        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("ailleurs/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
+                 r.filePath("ailleurs/regles.pdf"));
         QVERIFY(creer(r.filePath("share/nolvara/regles.pdf")));
-        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("share/nolvara/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
+                 r.filePath("share/nolvara/regles.pdf"));
         // The copy in the current directory goes first.
         QVERIFY(creer(r.filePath("ailleurs/regles.pdf")));
-        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), r.filePath("ailleurs/regles.pdf"));
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
+                 r.filePath("ailleurs/regles.pdf"));
     }
 
     void aide() {

@@ -117,8 +117,9 @@ private slots:
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioGroup1Items[1]);
-        const QWidget* attendus[] = {Form1->Button1,      Form1->CheckBox1,    Form1->TrackBar1,
-                                     Form1->SpinEdit1,    Form1->choixVitesse, Form1->choixLangue,
+        const QWidget* attendus[] = {Form1->Button1,      Form1->CheckBox1,
+                                     Form1->TrackBar1,    Form1->SpinEdit1,
+                                     Form1->choixVitesse, Form1->choixLangue,
                                      Form1->caseSouvenir, Form1->boutonStatistiques};
         for (const QWidget* w : attendus) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
