@@ -8,6 +8,7 @@
 
 #include "game/coup.h"
 #include "game/manche.h"
+#include "tests/commun/positions.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/paintbox.h"
@@ -32,29 +33,17 @@ inline QPoint centreTrou(int ligne, int colonne) {
     return {140 * colonne + 140, 140 * ligne + 90};
 }
 
-// A position from its pits, row 1 then row 2, and its stores.
-inline T_TableauJeu position(const int rang1[6], const int rang2[6], int sud, int nord) {
-    T_TableauJeu t;
-    for (int c = 1; c <= 6; ++c) {
-        t.Tableau(1, c) = rang1[c - 1];
-        t.Tableau(2, c) = rang2[c - 1];
-    }
-    t.score_sud = sud;
-    t.score_nord = nord;
-    return t;
-}
-
 // Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
 // capture leaves eight seeds: the round ends.
-inline constexpr int kRang1Fin[6] = {4, 4, 0, 0, 0, 3};
-inline constexpr int kRang2Fin[6] = {0, 0, 0, 0, 0, 1};
+inline constexpr Rang kRang1Fin = {4, 4, 0, 0, 0, 3};
+inline constexpr Rang kRang2Fin = {0, 0, 0, 0, 0, 1};
 
 // Sud's move from row 2, column 6 leaves Nord a single move, from column 2, which captures and
 // leaves eight seeds: the computer's move ends the round, 32 to 16 for Sud.
 inline void poserFinParNord(Partie& p) {
     for (int c = 1; c <= 6; ++c) p.TableauFosses(1, c) = c == 2 ? kNord : kPersonne;
-    const int rang1[6] = {3, 1, 0, 0, 0, 0}, rang2[6] = {0, 3, 3, 1, 0, 1};
-    p.TableauJeu = position(rang1, rang2, 24, 12);
+    const Rang rang1 = {3, 1, 0, 0, 0, 0}, rang2 = {0, 3, 3, 1, 0, 1};
+    p.TableauJeu = position(rang1, rang2, 12, 24);
 }
 
 // The first pit that the side to move may play.

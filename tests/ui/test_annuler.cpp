@@ -104,7 +104,7 @@ private slots:
             if (nb == 1)
                 poserFinParNord(p);
             else
-                p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16);
+                p.TableauJeu = position(kRang1Fin, kRang2Fin, 16, 20);
         });
         banc->presserTrou(2, 1); // refused: nothing to take back
         banc->messages.clear();

@@ -101,10 +101,10 @@ class TestFilm : public QObject {
             banc->presserTrou(ligneDe(banc->partie().joueur), choix(banc->partie(), k++));
     }
 
-    void poserDepart(const int rang1[6], const int rang2[6], int sud, int nord, const T_Fosses& f,
+    void poserDepart(const Rang& rang1, const Rang& rang2, int sud, int nord, const T_Fosses& f,
                      bool trait) {
         banc->modifier([&](Partie& p) {
-            p.TableauJeu = position(rang1, rang2, sud, nord);
+            p.TableauJeu = position(rang1, rang2, nord, sud);
             p.TableauFosses = f;
             p.joueur = trait;
         });
@@ -132,7 +132,7 @@ private slots:
         // The endless move, Nord's from row 1, column 6.
         T_Fosses f = fossesInitiales();
         f(1, 1) = f(1, 2) = kPersonne;
-        const int infini1[6] = {2, 0, 1, 0, 1, 3}, infini2[6] = {1, 0, 1, 0, 2, 1};
+        const Rang infini1 = {2, 0, 1, 0, 1, 3}, infini2 = {1, 0, 1, 0, 2, 1};
         poserDepart(infini1, infini2, 8, 28, f, false);
         banc->presserTrou(1, 6);
         jouerJusquA(3, 2);
@@ -156,7 +156,7 @@ private slots:
         // The computer's only move ends the round.
         T_Fosses f = fossesInitiales();
         for (int c = 1; c <= 6; ++c) f(1, c) = c == 2 ? kNord : kPersonne;
-        const int fin1[6] = {3, 1, 0, 0, 0, 0}, fin2[6] = {0, 3, 3, 1, 0, 1};
+        const Rang fin1 = {3, 1, 0, 0, 0, 0}, fin2 = {0, 3, 3, 1, 0, 1};
         poserDepart(fin1, fin2, 24, 12, f, true);
         banc->presserTrou(2, 6);
         jouerJusquA(banc->partie().manche, 1);

@@ -156,7 +156,7 @@ private slots:
     // after it.
     void presseSousUneBoiteAbandonnee() {
         QVERIFY(banc->ouvrir(2));
-        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16); });
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 16, 20); });
         banc->surMessage = [&](const std::string&) {
             QCoreApplication::postEvent(
                 Form2->PaintBox1,
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(banc->ouvrir(2));
         banc->modifier([&](Partie& p) {
             p.joueurQuiCommence = commencer;
-            p.TableauJeu = position(kRang1Fin, kRang2Fin, sud, nord);
+            p.TableauJeu = position(kRang1Fin, kRang2Fin, nord, sud);
         });
 
         banc->presserTrou(2, 6);
@@ -251,7 +251,7 @@ private slots:
 
     void finDePartieFermeLaFenetre() {
         QVERIFY(banc->ouvrir(2));
-        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 32, 4); });
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 4, 32); });
         QSignalSpy fermee(Form2, &TForm2::fermee);
         bool visibleAuDernierMessage = false;
         banc->surMessage = [&](const std::string&) {
@@ -310,8 +310,8 @@ private slots:
         // Sud owns only row 2, column 6; Nord's row is empty.
         banc->modifier([](Partie& p) {
             for (int c = 1; c <= 5; ++c) p.TableauFosses(2, c) = kPersonne;
-            const int rang1[6] = {0, 0, 0, 0, 0, 0}, rang2[6] = {4, 4, 4, 4, 0, 1};
-            p.TableauJeu = position(rang1, rang2, 16, 15);
+            const Rang rang1 = {0, 0, 0, 0, 0, 0}, rang2 = {4, 4, 4, 4, 0, 1};
+            p.TableauJeu = position(rang1, rang2, 15, 16);
         });
         std::vector<int> colonnes;
         banc->surPause = [&] {
@@ -323,7 +323,7 @@ private slots:
         // until the last one relays back into row 2.
         banc->presserTrou(2, 6);
         QCOMPARE(colonnes, (std::vector<int>{6, 5, 4, 3, 2, 1}));
-        const int fin1[6] = {0, 0, 0, 0, 0, 0}, fin2[6] = {0, 5, 5, 5, 1, 1};
+        const Rang fin1 = {0, 0, 0, 0, 0, 0}, fin2 = {0, 5, 5, 5, 1, 1};
         for (int c = 1; c <= 6; ++c) {
             QCOMPARE(partie().TableauJeu.Tableau(1, c), fin1[c - 1]);
             QCOMPARE(partie().TableauJeu.Tableau(2, c), fin2[c - 1]);
@@ -336,7 +336,7 @@ private slots:
     void lOrdinateurOuvreLaMancheSuivante() {
         QVERIFY(banc->ouvrir(1, false));
         // Nord earns more pits.
-        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 8, 28); });
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 28, 8); });
         banc->presserTrou(2, 6);
         QCOMPARE(partie().manche, 2);
         QCOMPARE(banc->messages,

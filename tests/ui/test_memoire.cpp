@@ -97,7 +97,7 @@ private slots:
         banc->presserTrou(2, 4);
         banc->form2->close();
         QVERIFY(banc->ouvrir(2));
-        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 40, 0); });
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 0, 40); });
         banc->presserTrou(2, 6); // the match ends
         quitter();
         QCOMPARE(fichiers(memoire->dossier.path()), QStringList{});
@@ -161,8 +161,8 @@ private slots:
         // nothing to play, six times.
         banc->modifier([](Partie& p) {
             for (int c = 1; c <= 5; ++c) p.TableauFosses(2, c) = kPersonne;
-            const int rang1[6] = {0, 0, 0, 0, 0, 0}, rang2[6] = {4, 4, 4, 4, 0, 1};
-            p.TableauJeu = position(rang1, rang2, 16, 15);
+            const Rang rang1 = {0, 0, 0, 0, 0, 0}, rang2 = {4, 4, 4, 4, 0, 1};
+            p.TableauJeu = position(rang1, rang2, 15, 16);
         });
         const std::size_t avant = banc->form2->coupsJoues().size();
         banc->pasAPas = true;
@@ -207,7 +207,7 @@ private slots:
         cocher();
         QVERIFY(banc->ouvrir(1, false, 2, 60));
         banc->presserTrou(2, 1);
-        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 32, 0); });
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 0, 32); });
         banc->presserTrou(2, 6); // Sud, the person, eliminates Nord
         QVERIFY(!banc->form2->isVisible());
         quitter();

@@ -204,7 +204,7 @@ private slots:
         int colonne = 2;
         if (finDeManche) {
             banc->modifier(
-                [](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 20, 16); });
+                [](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 16, 20); });
             colonne = 6;
         }
         const Partie depart = partie();
