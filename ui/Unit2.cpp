@@ -489,8 +489,10 @@ void TForm2::reprendrePartie(const PartieRestauree& r) {
 }
 
 void TForm2::FormShow() {
-    partie_ = reprise_ ? reprise_->partie : partie_;
-    if (!reprise_) partie_.TableauJeu = positionInitiale();
+    if (reprise_)
+        partie_ = reprise_->partie;
+    else
+        partie_.TableauJeu = positionInitiale();
 }
 
 void TForm2::FormActivate() {
