@@ -23,6 +23,19 @@ IssuePartie issuePartie(const T_TableauJeu& jeu) {
     return IssuePartie::Continue;
 }
 
+IssuePartie issuePartie(const Partie& p, const T_TableauJeu& jeu) {
+    const IssuePartie regles = issuePartie(jeu);
+    if (regles != IssuePartie::Continue || p.manchesPourGagner <= 0) return regles;
+    // A round counts for one side at most: only one can reach the length.
+    if (p.score_sud >= p.manchesPourGagner) return IssuePartie::SudAuxManches;
+    if (p.score_nord >= p.manchesPourGagner) return IssuePartie::NordAuxManches;
+    return IssuePartie::Continue;
+}
+
+bool campQuiAbandonne(const Partie& p) {
+    return p.nbJoueurs == 1 ? !p.joueurCPU : p.joueur;
+}
+
 bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
     using S = Message::Sorte;
     switch (gagne_) {
@@ -59,9 +72,11 @@ bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
     }
     t.statut();
 
-    p.issue = issuePartie(jeu);
+    p.issue = issuePartie(p, jeu);
     switch (p.issue) {
     case IssuePartie::Continue:
+    case IssuePartie::AbandonSud: // never from a round's end
+    case IssuePartie::AbandonNord:
         break;
     case IssuePartie::NordParElimination:
         t.message({S::NordParElimination});
@@ -74,6 +89,12 @@ bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
         return true;
     case IssuePartie::NordParDomination:
         t.message({S::NordParDomination});
+        return true;
+    case IssuePartie::SudAuxManches:
+        t.message({S::SudAuxManches, p.score_sud, p.score_nord});
+        return true;
+    case IssuePartie::NordAuxManches:
+        t.message({S::NordAuxManches, p.score_sud, p.score_nord});
         return true;
     }
 

@@ -42,9 +42,13 @@ std::string texte(const Message& m) {
     case Message::Sorte::SudParDomination:
         return "Sud a gagné par domination ! ";
     case Message::Sorte::NordParDomination:
+        return "Nord a gagné par domination ! ";
+    case Message::Sorte::SudAuxManches:
+        return "Sud a gagné la partie : " + sud + " manches à " + nord;
+    case Message::Sorte::NordAuxManches:
         break;
     }
-    return "Nord a gagné par domination ! ";
+    return "Nord a gagné la partie : " + nord + " manches à " + sud;
 }
 
 } // namespace nolvara

@@ -25,10 +25,12 @@ struct Message {
         SudParElimination,
         SudParDomination,
         NordParDomination,
+        SudAuxManches, // the rounds won that the match is played to: Sud's and Nord's
+        NordAuxManches,
     };
     Sorte sorte = Sorte::PasUnTrou;
-    std::int32_t sud = 0;  // a round's end: the seeds Sud captured
-    std::int32_t nord = 0; // and Nord
+    std::int32_t sud = 0;  // a round's end: the seeds Sud captured; a match's: its rounds won
+    std::int32_t nord = 0; // and Nord's
 
     friend bool operator==(const Message&, const Message&) = default;
 };

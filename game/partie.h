@@ -18,14 +18,19 @@ struct Trou {
     friend constexpr bool operator==(const Trou&, const Trou&) = default;
 };
 
-// How a match stands once a round has ended: the first that holds of no pit for Sud, no pit for
-// Nord, ten or more for Sud, ten or more for Nord ends it; otherwise it goes on.
+// How a match stands: going on, or how it ended. A round's end ends it on the first that holds of
+// no pit for Sud, no pit for Nord, ten or more for Sud, ten or more for Nord, then, in a match
+// of a set length, a side's rounds won reaching it. A player may also concede it.
 enum class IssuePartie : std::uint8_t {
     Continue,
     NordParElimination,
     SudParElimination,
     SudParDomination,
     NordParDomination,
+    SudAuxManches, // Sud reached the rounds won that the match is played to
+    NordAuxManches,
+    AbandonSud, // Sud conceded
+    AbandonNord,
 };
 
 struct Partie {
@@ -49,12 +54,32 @@ struct Partie {
     bool joueurCPU = false;
     std::int32_t profondeur = 4;
     std::int32_t difficulte = 100; // per cent
+    // The rounds won that end the match, beside the rules' own end; 0: the rules' end alone.
+    std::int32_t manchesPourGagner = 0;
 
     friend constexpr bool operator==(const Partie&, const Partie&) = default;
 };
 
 constexpr bool finie(const Partie& p) {
     return p.issue != IssuePartie::Continue;
+}
+
+// The side that won a match that has ended: true for Sud.
+constexpr bool sudGagne(const Partie& p) {
+    switch (p.issue) {
+    case IssuePartie::SudParElimination:
+    case IssuePartie::SudParDomination:
+    case IssuePartie::SudAuxManches:
+    case IssuePartie::AbandonNord:
+        return true;
+    case IssuePartie::Continue:
+    case IssuePartie::NordParElimination:
+    case IssuePartie::NordParDomination:
+    case IssuePartie::NordAuxManches:
+    case IssuePartie::AbandonSud:
+        break;
+    }
+    return false;
 }
 
 // Whether the computer plays the side to move.

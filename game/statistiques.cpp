@@ -71,8 +71,7 @@ bool compterPartie(Statistiques& s, const Partie& finale) {
         return false;
     // Against the computer the person plays the other side; two persons count for Joueur 1.
     const bool camp = finale.nbJoueurs == 1 ? !finale.joueurCPU : true;
-    const bool sudGagne = finale.issue == IssuePartie::SudParElimination ||
-                          finale.issue == IssuePartie::SudParDomination;
+    const bool sudGagne = nolvara::sudGagne(finale);
     const std::int64_t sud = finale.score_sud, nord = finale.score_nord;
     // The round that ended the match is counted: manche already names the next.
     const std::int64_t jouees = std::max<std::int64_t>(0, std::int64_t{finale.manche} - 1);

@@ -45,9 +45,17 @@ QString texteMessage(const Message& m) {
     case S::SudParDomination:
         return Jeu::tr("Sud a gagné par domination ! ");
     case S::NordParDomination:
+        return Jeu::tr("Nord a gagné par domination ! ");
+    case S::SudAuxManches:
+        return Jeu::tr("Sud a gagné la partie : %1 manches à %2", "rounds won by Sud, then Nord")
+            .arg(m.sud)
+            .arg(m.nord);
+    case S::NordAuxManches:
         break;
     }
-    return Jeu::tr("Nord a gagné par domination ! ");
+    return Jeu::tr("Nord a gagné la partie : %1 manches à %2", "rounds won by Nord, then Sud")
+        .arg(m.nord)
+        .arg(m.sud);
 }
 
 QString texteStatut(const Partie& p) {

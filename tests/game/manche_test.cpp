@@ -216,6 +216,125 @@ TEST_F(FinPartie, EgaliteDeTrousGardeLeCampQuiCommence) {
     }
 }
 
+// A match played to n rounds won: the rules' own end comes first, drawn rounds count for nobody,
+// and the round that brings a side to n ends it with the rounds won in its message.
+TEST_F(FinPartie, UnMatchEnNManchesGagnees) {
+    struct Cas {
+        const char* nom;
+        int n;                   // rounds won to end the match
+        int avantSud, avantNord; // rounds won before this round
+        int gagne, sud, nord;    // the round that ends, and its seeds
+        std::vector<std::string> messages;
+        IssuePartie issue;
+    };
+    const Cas cas[] = {
+        {"Sud atteint 3",
+         3,
+         2,
+         1,
+         kGagneJ1,
+         28,
+         20,
+         {"Joueur 1 a gagné la manche : 28 contre : 20", "Sud a gagné la partie : 3 manches à 1"},
+         IssuePartie::SudAuxManches},
+        {"Nord atteint 5",
+         5,
+         0,
+         4,
+         kGagneJ2,
+         20,
+         28,
+         {"Joueur 2 a gagné la manche : 28 contre : 20", "Nord a gagné la partie : 5 manches à 0"},
+         IssuePartie::NordAuxManches},
+        {"une seule manche",
+         1,
+         0,
+         0,
+         kGagneJ1,
+         28,
+         20,
+         {"Joueur 1 a gagné la manche : 28 contre : 20", "Sud a gagné la partie : 1 manches à 0"},
+         IssuePartie::SudAuxManches},
+        {"la domination d'abord",
+         3,
+         2,
+         0,
+         kGagneJ1,
+         40,
+         8,
+         {"Joueur 1 a gagné la manche : 40 contre : 8", "Sud a gagné par domination ! "},
+         IssuePartie::SudParDomination},
+        {"l'elimination d'abord",
+         1,
+         0,
+         0,
+         kGagneJ2,
+         0,
+         48,
+         {"Joueur 2 a gagné la manche : 48 contre : 0", "Nord a gagné par élimination ! "},
+         IssuePartie::NordParElimination},
+        // Equal pits: the round counts for nobody, even at n - 1 each.
+        {"egalite a deux de trois partout",
+         3,
+         2,
+         2,
+         kEgalite,
+         24,
+         24,
+         {"Egalité dans la manche :  24 pour Joueur 1 et Joueur 2 "},
+         IssuePartie::Continue},
+        {"pas encore",
+         10,
+         8,
+         1,
+         kGagneJ1,
+         28,
+         20,
+         {"Joueur 1 a gagné la manche : 28 contre : 20"},
+         IssuePartie::Continue},
+        {"jusqu'a la fin",
+         0,
+         40,
+         0,
+         kGagneJ1,
+         28,
+         20,
+         {"Joueur 1 a gagné la manche : 28 contre : 20"},
+         IssuePartie::Continue},
+    };
+    for (const Cas& c : cas) {
+        const T_TableauJeu jeu = fin(c.sud, c.nord);
+        Partie p = enCours(jeu);
+        p.manchesPourGagner = c.n;
+        p.score_sud = c.avantSud;
+        p.score_nord = c.avantNord;
+        Tour t(p);
+        const bool fini = finPartie(t, c.gagne, jeu);
+        EXPECT_EQ(fini, c.issue != IssuePartie::Continue) << c.nom;
+        EXPECT_EQ(t.partie.issue, c.issue) << c.nom;
+        EXPECT_EQ(test::messages(t.etapes), c.messages) << c.nom;
+        // The round's end is as in any match: the message, the status line, then the end.
+        EXPECT_EQ(test::sortes(t.etapes), fini ? "MSM" : "MSI") << c.nom;
+        if (fini) {
+            EXPECT_EQ(t.partie.TableauJeu, jeu) << c.nom;
+        }
+    }
+}
+
+TEST(Abandon, LaPersonneContreLOrdinateurSinonLeCampAuTrait) {
+    for (bool trait : {true, false}) {
+        Partie p;
+        p.joueur = trait;
+        p.nbJoueurs = 2;
+        EXPECT_EQ(campQuiAbandonne(p), trait);
+        p.nbJoueurs = 1;
+        for (bool cpu : {true, false}) {
+            p.joueurCPU = cpu;
+            EXPECT_EQ(campQuiAbandonne(p), !cpu);
+        }
+    }
+}
+
 TEST(TexteManche, TexteExact) {
     Partie p;
     EXPECT_EQ(texteManche(p), "Manche n° 1, Score : Nord : 0, Sud : 0");

@@ -581,6 +581,46 @@ TEST(Tour, DesMatchsEntiers) {
     EXPECT_GT(finis, 0);
 }
 
+// Whole random matches played to 3, 5 and 10 rounds won: each ends, by the rules or by the
+// length, by the round n + the drawn rounds at the latest, and the length ends it exactly when a
+// side has reached it.
+TEST(Tour, DesMatchsEnNManchesGagnees) {
+    for (int n : {1, 3, 5, 10}) {
+        int parLesManches = 0;
+        for (std::uint32_t graine = 1; graine <= 15; ++graine) {
+            SCOPED_TRACE("n " + std::to_string(n) + ", graine " + std::to_string(graine));
+            Partie reglages;
+            reglages.nbJoueurs = 0;
+            reglages.manchesPourGagner = n;
+            std::mt19937 rng(graine);
+            const Partie ouverture = ouvrirPartie(reglages, false).partie;
+            const Tour t = jouerTour(ouverture, std::nullopt, auHasard(rng, 100000), false);
+            const Partie& p = t.partie;
+            ASSERT_TRUE(finie(p));
+            const int jouees = p.manche - 1;
+            const int nulles = jouees - p.score_sud - p.score_nord;
+            EXPECT_LE(jouees, 2 * n - 1 + nulles);
+            const bool atteint = std::max(p.score_sud, p.score_nord) >= n;
+            const bool parLongueur =
+                p.issue == IssuePartie::SudAuxManches || p.issue == IssuePartie::NordAuxManches;
+            parLesManches += parLongueur;
+            if (parLongueur) {
+                EXPECT_EQ(std::max(p.score_sud, p.score_nord), n);
+                EXPECT_EQ(sudGagne(p), p.score_sud == n);
+            } else {
+                EXPECT_LE(std::max(p.score_sud, p.score_nord), n);
+            }
+            // The round that reached n ended the match: no round after it.
+            if (atteint && !parLongueur) {
+                EXPECT_NE(issuePartie(p.TableauJeu), IssuePartie::Continue);
+            }
+        }
+        if (n >= 3) {
+            EXPECT_GT(parLesManches, 0) << n;
+        }
+    }
+}
+
 TEST(Tour, OuvrirPartieRemetLeJeuEtGardeLesReglages) {
     Partie reglages;
     reglages.TableauJeu = position({0, 1, 2, 3, 4, 5}, {6, 7, 8, 0, 0, 0}, 8, 4);
@@ -597,6 +637,7 @@ TEST(Tour, OuvrirPartieRemetLeJeuEtGardeLesReglages) {
     reglages.joueurCPU = true;
     reglages.profondeur = 9;
     reglages.difficulte = 35;
+    reglages.manchesPourGagner = 5;
 
     Partie attendu = reglages;
     attendu.TableauJeu = positionInitiale();

@@ -33,7 +33,13 @@ Fin finDeMatch(IssuePartie issue) {
         return {"domination", "sud"};
     case IssuePartie::NordParDomination:
         return {"domination", "nord"};
+    case IssuePartie::SudAuxManches:
+        return {"manches", "sud"};
+    case IssuePartie::NordAuxManches:
+        return {"manches", "nord"};
     case IssuePartie::Continue:
+    case IssuePartie::AbandonSud: // nobody concedes here
+    case IssuePartie::AbandonNord:
         break;
     }
     throw std::logic_error("fin de partie sans issue");
