@@ -264,6 +264,16 @@
         <comment>read out by screen readers</comment>
         <translation>The computer played pit %1</translation>
     </message>
+    <message>
+        <source>Sud a gagné la partie : %1 manches à %2</source>
+        <comment>rounds won by Sud, then Nord</comment>
+        <translation>South won the match: %1 rounds to %2</translation>
+    </message>
+    <message>
+        <source>Nord a gagné la partie : %1 manches à %2</source>
+        <comment>rounds won by Nord, then Sud</comment>
+        <translation>North won the match: %1 rounds to %2</translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>

@@ -264,6 +264,16 @@
         <comment>read out by screen readers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Sud a gagné la partie : %1 manches à %2</source>
+        <comment>rounds won by Sud, then Nord</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord a gagné la partie : %1 manches à %2</source>
+        <comment>rounds won by Nord, then Sud</comment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>

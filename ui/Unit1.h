@@ -5,11 +5,11 @@
 #pragma once
 
 #include "game/partie.h"
-#include "game/sauvegarde.h"
-#include "game/statistiques.h"
-#include "ui/depot.h"
+#include "memoire/depot.h"
+#include "memoire/ecritures.h"
+#include "memoire/sauvegarde.h"
+#include "memoire/statistiques.h"
 #include "ui/echelle.h"
-#include "ui/ecritures.h"
 
 #include <QMessageBox>
 #include <QPointer>

@@ -10,8 +10,8 @@
 
 #include "cpu/conseil.h"
 #include "game/historique.h"
-#include "game/sauvegarde.h"
 #include "game/tour.h"
+#include "memoire/sauvegarde.h"
 #include "ui/echelle.h"
 #include "ui/vitesse.h"
 

@@ -5,7 +5,7 @@
 // and drawn, and a reset that asks first.
 #pragma once
 
-#include "game/statistiques.h"
+#include "memoire/statistiques.h"
 
 #include <QDialog>
 

@@ -7,10 +7,10 @@
 #pragma once
 
 #include "cpu/conseil.h"
-#include "game/erreur.h"
 #include "game/messages.h"
 #include "game/partie.h"
-#include "ui/depot.h"
+#include "memoire/depot.h"
+#include "memoire/erreur.h"
 
 #include <QString>
 

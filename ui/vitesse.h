@@ -4,6 +4,8 @@
 // How fast the board window shows a move: the pause after each seed, or no seed-by-seed picture.
 #pragma once
 
+#include "memoire/depot.h"
+
 #include <QString>
 
 namespace nolvara {
@@ -13,6 +15,7 @@ inline constexpr int kPauseMs = 500; // after each seed of a shown move, at "Len
 enum class Vitesse { Lente, Normale, Rapide, Instantanee };
 inline constexpr Vitesse kVitesses[] = {Vitesse::Lente, Vitesse::Normale, Vitesse::Rapide,
                                         Vitesse::Instantanee};
+static_assert(std::size(kVitesses) == kNbVitesses, "the speeds kept are the speeds offered");
 
 // "Lente", "Normale", "Rapide", "Instantanée".
 QString nomVitesse(Vitesse v);

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "cpu/choix.h"
-#include "game/sauvegarde.h"
 #include "game/tour.h"
+#include "memoire/sauvegarde.h"
 
 #include <cstdint>
 #include <random>

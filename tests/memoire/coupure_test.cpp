@@ -6,8 +6,8 @@
 // the middle of a write, the save must still read back whole, the old one or the new one. The
 // saves are made once: the child's time goes to writing files, through ecrireAtomique as every
 // write of the Depot.
+#include "memoire/depot.h"
 #include "tests/commun/enregistrements.h"
-#include "ui/depot.h"
 #include "ui/textes.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,8 @@
 
 // The files kept between runs, in folders of a temporary directory that $XDG_DATA_HOME and
 // $XDG_CONFIG_HOME point to, afresh for each test.
+#include "memoire/depot.h"
 #include "tests/commun/enregistrements.h"
-#include "ui/depot.h"
 #include "ui/textes.h"
 
 #include <QByteArray>

@@ -4,8 +4,8 @@
 // libFuzzer harness: any bytes as a saved match, and as statistics. Each reader must refuse
 // them with a reason of its own, never an internal error, or read a value that writes back to
 // a text that reads back the same. A saved match read is one in progress.
-#include "game/sauvegarde.h"
-#include "game/statistiques.h"
+#include "memoire/sauvegarde.h"
+#include "memoire/statistiques.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // Error codes as GoogleTest prints them in a failure: the number and its French reason.
 #pragma once
 
-#include "game/erreur.h"
+#include "memoire/erreur.h"
 
 #include <ostream>
 

@@ -3,7 +3,7 @@
 
 // The saved match: matches played by the engine come back exactly as they were, and every sort
 // of damaged text is refused with its own code, naming what is wrong.
-#include "game/sauvegarde.h"
+#include "memoire/sauvegarde.h"
 
 #include "tests/commun/enregistrements.h"
 #include "tests/memoire/impression.h"

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The statistics: what a match that ended counts for whom, and their text read back strictly.
-#include "game/statistiques.h"
+#include "memoire/statistiques.h"
 
-#include "game/sauvegarde.h"
+#include "memoire/sauvegarde.h"
 #include "tests/commun/enregistrements.h"
 #include "tests/memoire/impression.h"
 

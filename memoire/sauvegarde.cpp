@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/sauvegarde.h"
+#include "memoire/sauvegarde.h"
 
-#include "game/lecture_json.h"
+#include "memoire/lecture_json.h"
 
 #include <algorithm>
 

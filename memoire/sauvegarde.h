@@ -21,8 +21,8 @@
 // round and the rounds won.
 #pragma once
 
-#include "game/erreur.h"
 #include "game/tour.h"
+#include "memoire/erreur.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -14,8 +14,8 @@
 // each opponent once, in the order of Adversaire.
 #pragma once
 
-#include "game/erreur.h"
 #include "game/partie.h"
+#include "memoire/erreur.h"
 
 #include <compare>
 #include <cstddef>

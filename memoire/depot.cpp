@@ -1,9 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/depot.h"
-
-#include "ui/vitesse.h"
+#include "memoire/depot.h"
 
 #include <QDir>
 #include <QFile>
@@ -177,7 +175,7 @@ Lu<Preferences> Depot::lirePreferences() const {
     l.entier(kDifficulte, 0, 100, p.difficulte);
     l.entier(kNbJoueurs, 1, 2, p.nbJoueurs);
     l.booleen(kCommencer, p.commencer);
-    l.entier(kVitesse, 0, static_cast<int>(std::size(kVitesses)) - 1, p.vitesse);
+    l.entier(kVitesse, 0, kNbVitesses - 1, p.vitesse);
     l.langue(kLangue, p.langue);
     if (l.erreur()) lu.probleme = mettreDeCote(preferences_, *l.erreur());
     return lu;

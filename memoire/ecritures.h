@@ -7,7 +7,7 @@
 // after it.
 #pragma once
 
-#include "game/erreur.h"
+#include "memoire/erreur.h"
 
 #include <QObject>
 #include <QString>

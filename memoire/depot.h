@@ -12,8 +12,8 @@
 //   $XDG_DATA_HOME/nolvara/statistiques.json    the statistics (game/statistiques.h)
 #pragma once
 
-#include "game/sauvegarde.h"
-#include "game/statistiques.h"
+#include "memoire/sauvegarde.h"
+#include "memoire/statistiques.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +25,9 @@
 
 namespace nolvara {
 
+// The speeds the settings window offers, from "Lente" to "Instantanée".
+inline constexpr int kNbVitesses = 4;
+
 // The settings window's choices.
 struct Preferences {
     bool seSouvenir = false;
@@ -32,7 +35,7 @@ struct Preferences {
     int difficulte = 100;                  // 0 to 100
     int nbJoueurs = 2;                     // 1 or 2
     bool commencer = true;                 // "Commencer"
-    int vitesse = 0;                       // index in kVitesses (ui/vitesse.h), 0: "Lente"
+    int vitesse = 0;                       // 0 ("Lente") to kNbVitesses - 1
     QString langue = QStringLiteral("fr"); // "fr", "en", "pt_BR"...
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "game/statistiques.h"
+#include "memoire/statistiques.h"
 
-#include "game/lecture_json.h"
-#include "game/sauvegarde.h"
+#include "memoire/lecture_json.h"
+#include "memoire/sauvegarde.h"
 
 #include <algorithm>
 #include <array>

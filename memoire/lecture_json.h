@@ -7,7 +7,7 @@
 // Erreur, with the JSON pointer of the value at fault, and caught by proteger.
 #pragma once
 
-#include "game/erreur.h"
+#include "memoire/erreur.h"
 
 #include <nlohmann/json.hpp>
 

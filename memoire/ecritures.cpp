@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/ecritures.h"
+#include "memoire/ecritures.h"
 
-#include "ui/depot.h"
+#include "memoire/depot.h"
 
 #include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
