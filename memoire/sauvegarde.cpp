@@ -182,56 +182,26 @@ void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t, std::size_t n
         coups.push_back({t.coups[i].camp, t.coups[i].colonne, t.coups[i].parOrdinateur});
 }
 
-Partie reglagesDe(const Partie& reglages) {
-    Partie r;
-    r.nbJoueurs = reglages.nbJoueurs;
-    r.joueurCPU = reglages.joueurCPU;
-    r.profondeur = reglages.profondeur;
-    r.difficulte = reglages.difficulte;
-    r.joueurQuiCommence = reglages.joueurQuiCommence;
-    r.joueur = reglages.joueur;
-    r.manche = reglages.manche;
-    r.colonneCPU = reglages.colonneCPU;
-    return r;
-}
-
 Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups) {
-    Partie p = ouvrirPartie(reglagesDe(reglages), false).partie;
-    for (std::size_t i = 0; i < coups.size(); ++i) {
-        const CoupEnregistre& c = coups[i];
-        // The move's number, with the string of the letter at fault.
-        const auto refus = [i](CodeErreur code, const char* liste) {
-            return Erreur{code, std::string("/coups/") + liste, static_cast<std::int64_t>(i + 1)};
-        };
-        if (finie(p)) return refus(CodeErreur::CoupApresLaFin, "colonne");
-        if (c.camp != p.joueur) return refus(CodeErreur::MauvaisCamp, "camp");
-        if (c.parOrdinateur != auTourDeLOrdinateur(p))
-            return refus(CodeErreur::MauvaisJoueur, "parOrdinateur");
-        // The computer's moves are not checked by the engine, which trusts its chooser.
-        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, c.colonne, ligneDe(p.joueur)) !=
-            Refus::Aucun)
-            return refus(CodeErreur::CoupRefuse, "colonne");
-        Tour t = [&] {
-            if (!c.parOrdinateur)
-                return jouerTour(p,
-                                 Trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                                      static_cast<std::int8_t>(c.colonne)},
-                                 {}, false);
-            // The recorded column, once: the computer's turn ends at the next question.
-            bool joue = false;
-            const Choix une = [&joue, colonne = c.colonne](const Partie&) -> std::uint8_t {
-                if (joue) return 0;
-                joue = true;
-                return colonne;
-            };
-            return jouerTour(p, std::nullopt, une, false);
-        }();
-        if (t.refus != Refus::Aucun || t.coups.size() != 1 || t.coups[0].camp != c.camp ||
-            t.coups[0].colonne != c.colonne)
-            return refus(CodeErreur::CoupRefuse, "colonne");
-        p = std::move(t.partie);
+    RefusRejeu refus;
+    const std::optional<Session> s = Session::reprendre(reglages, coups, &refus);
+    if (s) return s->partie();
+    // The move's number, with the string of the letter at fault.
+    const auto erreur = [&refus](CodeErreur code, const char* liste) {
+        return Erreur{code, std::string("/coups/") + liste,
+                      static_cast<std::int64_t>(refus.numero)};
+    };
+    switch (refus.raison) {
+    case RefusRejeu::Raison::MauvaisCamp:
+        return erreur(CodeErreur::MauvaisCamp, "camp");
+    case RefusRejeu::Raison::MauvaisJoueur:
+        return erreur(CodeErreur::MauvaisJoueur, "parOrdinateur");
+    case RefusRejeu::Raison::CoupApresLaFin:
+        return erreur(CodeErreur::CoupApresLaFin, "colonne");
+    case RefusRejeu::Raison::CoupRefuse:
+        break;
     }
-    return p;
+    return erreur(CodeErreur::CoupRefuse, "colonne");
 }
 
 Resultat<std::string> ecrireSauvegarde(const Partie& reglages,

@@ -21,7 +21,7 @@
 // round and the rounds won.
 #pragma once
 
-#include "game/tour.h"
+#include "game/session.h"
 #include "memoire/erreur.h"
 
 #include <cstddef>
@@ -39,22 +39,9 @@ inline constexpr std::size_t kCoupsMax = 200'000;     // some fifteen thousand r
 inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
 inline constexpr int kProfondeurReglageMax = 10;      // as the settings window offers
 
-// One move of the record.
-struct CoupEnregistre {
-    bool camp = true;
-    std::uint8_t colonne = 0;
-    bool parOrdinateur = false;
-    friend constexpr bool operator==(const CoupEnregistre&, const CoupEnregistre&) = default;
-};
-
 // Appends the first n moves the turn t played (all of them by default).
 void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
                 std::size_t n = static_cast<std::size_t>(-1));
-
-// The settings of the match opened from reglages, the only fields a save keeps: nbJoueurs,
-// joueurCPU, profondeur, difficulte, joueurQuiCommence, joueur, manche, colonneCPU. The rest as
-// a new Partie has it.
-Partie reglagesDe(const Partie& reglages);
 
 // The match of the moves played from ouvrirPartie(reglages): refused (CoupRefuse,
 // MauvaisCamp, MauvaisJoueur, CoupApresLaFin, with the move's number and the string of the

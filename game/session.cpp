@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/session.h"
+
+#include "game/manche.h"
+
+namespace nolvara {
+namespace {
+
+SorteJoueur sorteDe(const Partie& reglages, bool camp) {
+    if (reglages.nbJoueurs == 0) return SorteJoueur::Ordinateur;
+    if (reglages.nbJoueurs == 1 && camp == reglages.joueurCPU) return SorteJoueur::Ordinateur;
+    return SorteJoueur::Personne;
+}
+
+} // namespace
+
+Partie reglagesDe(const Partie& reglages) {
+    Partie r;
+    r.nbJoueurs = reglages.nbJoueurs;
+    r.joueurCPU = reglages.joueurCPU;
+    r.profondeur = reglages.profondeur;
+    r.difficulte = reglages.difficulte;
+    r.manchesPourGagner = reglages.manchesPourGagner;
+    r.joueurQuiCommence = reglages.joueurQuiCommence;
+    r.joueur = reglages.joueur;
+    r.manche = reglages.manche;
+    r.colonneCPU = reglages.colonneCPU;
+    return r;
+}
+
+Session::Session(const Partie& reglages)
+    : Session(reglages, sorteDe(reglages, true), sorteDe(reglages, false)) {}
+
+Session::Session(const Partie& reglages, SorteJoueur sud, SorteJoueur nord)
+    : reglages_(reglagesDe(reglages)), ouverture_(ouvrirPartie(reglages_, false).partie), sud_(sud),
+      nord_(nord), actuelle_(ouverture_) {}
+
+std::optional<Session> Session::reprendre(const Partie& reglages,
+                                          std::span<const CoupEnregistre> coups,
+                                          RefusRejeu* refus) {
+    return reprendre(reglages, coups, sorteDe(reglages, true), sorteDe(reglages, false), refus);
+}
+
+std::optional<Session> Session::reprendre(const Partie& reglages,
+                                          std::span<const CoupEnregistre> coups, SorteJoueur sud,
+                                          SorteJoueur nord, RefusRejeu* refus) {
+    Session s(reglages, sud, nord);
+    s.pas_.reserve(coups.size());
+    s.record_.reserve(coups.size());
+    for (std::size_t i = 0; i < coups.size(); ++i) {
+        const CoupEnregistre& c = coups[i];
+        const Partie& p = s.actuelle_;
+        const auto refuser = [&](RefusRejeu::Raison r) -> std::optional<Session> {
+            if (refus) *refus = {r, i + 1};
+            return std::nullopt;
+        };
+        if (finie(p)) return refuser(RefusRejeu::Raison::CoupApresLaFin);
+        if (c.camp != p.joueur) return refuser(RefusRejeu::Raison::MauvaisCamp);
+        if (c.parOrdinateur != (s.joueur(p.joueur) == SorteJoueur::Ordinateur))
+            return refuser(RefusRejeu::Raison::MauvaisJoueur);
+        const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
+                        static_cast<std::int8_t>(c.colonne)};
+        // The engine trusts its chooser: the computer's moves are checked here like the others.
+        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, trou.colonne, trou.ligne) !=
+            Refus::Aucun)
+            return refuser(RefusRejeu::Raison::CoupRefuse);
+        s.garder(s.jouerPour(c.parOrdinateur ? std::nullopt : std::optional(trou), c.colonne, false)
+                     .value());
+    }
+    return s;
+}
+
+const Partie& Session::partieApres(std::size_t n) const {
+    return n == 0 ? ouverture_ : pas_.at(n - 1).apres;
+}
+
+Session::Attente Session::attente() const {
+    if (finie(actuelle_)) return Attente::Fin;
+    switch (joueur(actuelle_.joueur)) {
+    case SorteJoueur::Personne:
+        return Attente::Personne;
+    case SorteJoueur::Ordinateur:
+        return Attente::Ordinateur;
+    case SorteJoueur::Distant:
+        break;
+    }
+    return Attente::Distant;
+}
+
+Tour Session::montrer() const {
+    Tour t(actuelle_);
+    t.statut();
+    t.image();
+    return t;
+}
+
+// The turn of one move of the side to move: a press on a pit, or the column its player chose,
+// once (the computer's turn ends at the next question).
+std::optional<Tour> Session::jouerPour(std::optional<Trou> presse, std::uint8_t colonne,
+                                       bool images) {
+    const Partie& p = actuelle_;
+    if (presse) return jouerTour(p, presse, {}, images);
+    bool joue = false;
+    const Choix une = [&joue, colonne](const Partie&) -> std::uint8_t {
+        if (joue) return 0;
+        joue = true;
+        return colonne;
+    };
+    Tour t = jouerTour(p, std::nullopt, une, images);
+    if (t.coups.size() != 1) return std::nullopt;
+    return t;
+}
+
+void Session::garder(const Tour& t) {
+    if (t.coups.empty()) return;
+    // A move after an undo takes the place of the moves undone.
+    pas_.resize(n_);
+    record_.resize(n_);
+    for (const CoupJoue& c : t.coups) {
+        const CoupEnregistre e{c.camp, c.colonne, c.parOrdinateur};
+        pas_.push_back({e, c.partie});
+        record_.push_back(e);
+    }
+    n_ = pas_.size();
+    actuelle_ = t.partie;
+}
+
+std::optional<Tour> Session::presser(Trou t) {
+    if (attente() != Attente::Personne) return std::nullopt;
+    std::optional<Tour> tour = jouerPour(t, 0);
+    garder(*tour);
+    return tour;
+}
+
+std::optional<Tour> Session::jouer(std::uint8_t colonne) {
+    const Attente a = attente();
+    if (a != Attente::Ordinateur && a != Attente::Distant) return std::nullopt;
+    const Partie& p = actuelle_;
+    if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, colonne, ligneDe(p.joueur)) !=
+        Refus::Aucun)
+        return std::nullopt;
+    // A friend's move is a press on its pit, as at this screen; the computer's is its choice.
+    const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
+    std::optional<Tour> tour =
+        jouerPour(a == Attente::Distant ? std::optional(trou) : std::nullopt, colonne);
+    if (tour) garder(*tour);
+    return tour;
+}
+
+bool Session::faitParUnePersonneIci(std::size_t i) const {
+    return joueur(pas_[i].coup.camp) == SorteJoueur::Personne;
+}
+
+void Session::placer(std::size_t n) {
+    n_ = n;
+    actuelle_ = partieApres(n);
+}
+
+std::optional<std::size_t> Session::cibleAnnulation() const {
+    if (finie(actuelle_)) return std::nullopt;
+    for (std::size_t i = n_; i-- > 0;)
+        if (faitParUnePersonneIci(i)) return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> Session::avantDernierCoupDe(bool camp) const {
+    for (std::size_t i = n_; i-- > 0;)
+        if (pas_[i].coup.camp == camp) return i;
+    return std::nullopt;
+}
+
+bool Session::peutAnnuler() const {
+    return cibleAnnulation().has_value();
+}
+
+bool Session::annuler() {
+    const std::optional<std::size_t> cible = cibleAnnulation();
+    if (!cible) return false;
+    placer(*cible);
+    return true;
+}
+
+bool Session::peutRetablir() const {
+    return !finie(actuelle_) && n_ < pas_.size();
+}
+
+bool Session::retablir() {
+    if (!peutRetablir()) return false;
+    // The person's move, then the replies up to the next move of a person here.
+    std::size_t n = n_ + 1;
+    while (n < pas_.size() && !faitParUnePersonneIci(n)) ++n;
+    placer(n);
+    return true;
+}
+
+bool Session::revenirA(std::size_t n) {
+    if (n >= n_) return false;
+    placer(n);
+    pas_.resize(n_);
+    record_.resize(n_);
+    return true;
+}
+
+bool Session::campQuiAbandonne() const {
+    const bool sudIci = sud_ == SorteJoueur::Personne, nordIci = nord_ == SorteJoueur::Personne;
+    if (sudIci != nordIci) return sudIci;
+    return actuelle_.joueur;
+}
+
+bool Session::abandonner(bool camp) {
+    if (finie(actuelle_)) return false;
+    actuelle_.issue = camp ? IssuePartie::AbandonSud : IssuePartie::AbandonNord;
+    return true;
+}
+
+void Session::poser(const Partie& p) {
+    reglages_ = reglagesDe(p);
+    ouverture_ = p;
+    actuelle_ = p;
+    pas_.clear();
+    record_.clear();
+    n_ = 0;
+    libre_ = true;
+}
+
+} // namespace nolvara
