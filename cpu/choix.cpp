@@ -52,10 +52,10 @@ std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std
     return meilleursCoups2[std::uniform_int_distribution<int>(0, nb_meilleursCoups2 - 1)(rng)];
 }
 
-std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng) {
+std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng, const Arret* arret) {
     // Moves below the second-best value are never picked: their exact values are not needed.
     const ValeursCandidats v =
-        valeursCandidats(p.TableauFosses, p.joueur, p.TableauJeu, p.profondeur, false);
+        valeursCandidats(p.TableauFosses, p.joueur, p.TableauJeu, p.profondeur, false, arret);
     return choisirCoup(v, p.difficulte, rng);
 }
 

@@ -24,7 +24,8 @@ std::int32_t seuilDifficulte(std::int32_t difficulte);
 std::uint8_t choisirCoup(const ValeursCandidats& v, std::int32_t difficulte, std::mt19937& rng);
 
 // The computer's column for the side to move in p, at p's depth and difficulty. Gives 0,
-// drawing nothing, when that side has no legal move.
-std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng);
+// drawing nothing, when that side has no legal move. A search stopped by arret gives a column
+// that means nothing.
+std::uint8_t jouerCPU(const Partie& p, std::mt19937& rng, const Arret* arret = nullptr);
 
 } // namespace nolvara

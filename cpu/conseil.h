@@ -4,6 +4,7 @@
 // The computer's advice to the side to move: its own search, at full strength.
 #pragma once
 
+#include "cpu/minimax.h"
 #include "game/plateau.h"
 
 #include <cstdint>
@@ -18,7 +19,9 @@ struct Conseil {
 
 // The column the computer would play for camp in jeu under fosses at depth profondeur and a
 // difficulty of 100 %, with its exact value. Among equally good columns, the lowest, so that a
-// position always gets the same advice. Touches no game global.
-Conseil conseiller(const T_Fosses& fosses, bool camp, const T_TableauJeu& jeu, int profondeur);
+// position always gets the same advice. A search stopped by arret gives advice that means
+// nothing.
+Conseil conseiller(const T_Fosses& fosses, bool camp, const T_TableauJeu& jeu, int profondeur,
+                   const Arret* arret = nullptr);
 
 } // namespace nolvara

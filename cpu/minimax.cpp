@@ -69,8 +69,10 @@ Memoire& memoire() {
 // One search: the fixed context, and the table it shares across its candidates.
 class Recherche {
 public:
-    Recherche(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& racine, int prof)
-        : fosses_(fosses), cpu_(joueurCPU), memoire_(memoire()), table_(memoire_.table.get()) {
+    Recherche(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& racine, int prof,
+              const Arret* arret = nullptr)
+        : fosses_(fosses), cpu_(joueurCPU), memoire_(memoire()), table_(memoire_.table.get()),
+          arret_(arret) {
         // Keys pack each pit in 6 bits and the difference in 8, entries the depth in 5: beyond
         // that, search without the table (only hand-made positions come near it).
         const std::int32_t plateau = nbGrainesPlateau(racine);
@@ -110,6 +112,9 @@ private:
 
     std::int32_t alphabeta(const T_TableauJeu& jeu, int prof, bool est_max, std::int32_t alpha,
                            std::int32_t beta) {
+        // A stopped search unwinds at once; the entries it leaves carry its generation, which no
+        // later search reads.
+        if (arret_ && arret_->load(std::memory_order_relaxed)) return kNul;
         ++memoire_.noeuds;
         const std::int32_t eval = evaluation(jeu, cpu_);
         if (prof == 0) return eval;
@@ -276,6 +281,7 @@ private:
     const bool cpu_;
     Memoire& memoire_;
     Entree* const table_;
+    const Arret* const arret_;
     std::uint8_t generation_ = 0;
     bool avecTable_ = true;
     std::int32_t historique_[2][kColonnes] = {};
@@ -290,10 +296,10 @@ std::int32_t valeurMinMax(const T_Fosses& fosses, bool joueurCPU, const T_Tablea
 }
 
 ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                                  int profondeur, bool toutes) {
+                                  int profondeur, bool toutes, const Arret* arret) {
     ValeursCandidats v;
     v.coups = coupsPossibles(jeu, fosses, joueurCPU);
-    Recherche r(fosses, joueurCPU, jeu, profondeur);
+    Recherche r(fosses, joueurCPU, jeu, profondeur, arret);
     const int ligne = ligneDe(joueurCPU);
     T_TableauJeu apres[kColonnes];
     bool suivant[kColonnes];

@@ -7,6 +7,7 @@
 
 #include "game/plateau.h"
 
+#include <atomic>
 #include <cstdint>
 
 namespace nolvara {
@@ -17,6 +18,9 @@ inline constexpr std::int32_t kNul = 0;        // drawn
 inline constexpr std::int32_t kDepartMax = -10001;
 inline constexpr std::int32_t kDepartMin = 10001;
 inline constexpr int kProfondeurMax = 20; // deepest search the program accepts
+
+// Set from another thread to stop a search at once; what the search then gives means nothing.
+using Arret = std::atomic<bool>;
 
 // Captured-seed difference from the side of joueurCPU.
 constexpr std::int32_t evaluation(const T_TableauJeu& jeu, bool joueurCPU) {
@@ -37,7 +41,7 @@ struct ValeursCandidats {
 // With toutes false, a candidate worth less than the second-best value may come back as a bound
 // below it: the two best values and the columns that reach them are as with toutes.
 ValeursCandidats valeursCandidats(const T_Fosses& fosses, bool joueurCPU, const T_TableauJeu& jeu,
-                                  int profondeur, bool toutes = true);
+                                  int profondeur, bool toutes = true, const Arret* arret = nullptr);
 
 // Nodes visited by searches on this thread since the last reset; for benchmarks.
 std::uint64_t noeudsVisites();

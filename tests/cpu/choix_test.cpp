@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "cpu/choix.h"
+#include "cpu/conseil.h"
 #include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace nolvara {
@@ -144,6 +146,36 @@ TEST(JouerCPU, SansCoupPossibleDonneZeroSansTirer) {
         EXPECT_EQ(jouerCPU(p, rng), 0);
         EXPECT_EQ(rng, copie);
     }
+}
+
+// A search asked to stop does no more work: the window drops a running search at once.
+TEST(Arret, UneRechercheArreteeSArreteAussitot) {
+    Partie p;
+    p.profondeur = 10;
+    Arret arret{true};
+    std::mt19937 rng(1);
+    remettreNoeuds();
+    jouerCPU(p, rng, &arret);
+    EXPECT_EQ(noeudsVisites(), 0u);
+    remettreNoeuds();
+    conseiller(p.TableauFosses, p.joueur, p.TableauJeu, 10, &arret);
+    EXPECT_EQ(noeudsVisites(), 0u);
+
+    // Stopped from another thread in the middle of a deep search: it ends long before the
+    // search would have.
+    Arret plusTard{false};
+    std::thread t([&] {
+        std::mt19937 r(1);
+        jouerCPU(p, r, &plusTard);
+    });
+    plusTard = true;
+    t.join();
+
+    // A search not stopped gives what it always gave.
+    Arret jamais{false};
+    std::mt19937 a(3), b(3);
+    p.profondeur = 6;
+    EXPECT_EQ(jouerCPU(p, a, &jamais), jouerCPU(p, b));
 }
 
 } // namespace
