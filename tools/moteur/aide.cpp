@@ -78,7 +78,11 @@ hors bornes) reçoit {"erreur":"<message nommant le champ>"} et rien n'en est ap
 moteur passe à la ligne suivante.
 
 Code de sortie : 0 quand toutes les lignes ont été servies, 1 quand au moins une a reçu une
-erreur.
+erreur, 2 pour un argument inattendu, 3 quand l'entrée standard ne peut pas être lue ou la
+sortie standard ne peut pas être écrite (disque plein, tube dont le lecteur est parti alors que
+SIGPIPE est ignoré) : le moteur s'arrête alors aussitôt, sans lire plus loin, et le dit sur la
+sortie d'erreur. Un tube dont le lecteur est parti le termine par SIGPIPE, comme tout filtre,
+quand ce signal n'est pas ignoré.
 )";
 
 } // namespace
