@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real nolvara-moteur program: one answer per line over a pipe, answered before the next
-// line is written, the exit status, and thousands of hostile lines.
+// line is written, the exit status, standard streams that fail, and thousands of hostile lines.
 #include "tests/moteur/hostile.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <spawn.h>
@@ -233,6 +235,216 @@ TEST(Binaire, AideEtArgumentInconnu) {
     EXPECT_EQ(m.resteDeLaSortie(), "");
     EXPECT_EQ(m.attendre(), 2);
 }
+
+// --- standard streams that fail ------------------------------------------------------------
+
+// How one standard stream of the program is set up.
+enum class Flux {
+    Requetes,        // a file of many requests, far more than one read takes in
+    Neant,           // /dev/null
+    Ferme,           // closed
+    Dossier,         // a directory
+    Plein,           // /dev/full: every write fails with ENOSPC
+    TubeSansLecteur, // a pipe whose read end is closed
+};
+
+struct CasFlux {
+    const char* nom;
+    std::vector<std::string> args;
+    Flux entree, sortie;
+    bool sigpipeIgnore;  // as a parent that ignores SIGPIPE leaves it to its children
+    int statut;          // the exit status, or minus the signal that ended it
+    const char* message; // a piece of what it writes on stderr; "" for nothing at all
+};
+
+void PrintTo(const CasFlux& c, std::ostream* os) {
+    *os << c.nom;
+}
+
+// Ignores SIGPIPE in this process for its lifetime, so that a child started meanwhile inherits it.
+class SigpipeIgnore {
+public:
+    SigpipeIgnore() {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigaction(SIGPIPE, &ignore, &avant_);
+    }
+    ~SigpipeIgnore() { sigaction(SIGPIPE, &avant_, nullptr); }
+    SigpipeIgnore(const SigpipeIgnore&) = delete;
+    SigpipeIgnore& operator=(const SigpipeIgnore&) = delete;
+
+private:
+    struct sigaction avant_ {};
+};
+
+// A temporary file that goes away with its descriptor.
+struct Temporaire {
+    char nom[32] = "/tmp/nolvara-moteur-XXXXXX";
+    int fd = mkstemp(nom);
+    ~Temporaire() {
+        if (fd >= 0) close(fd);
+        std::remove(nom);
+    }
+};
+
+struct Issue {
+    int statut = -1000;       // as CasFlux::statut
+    std::string erreurs;      // all of its stderr
+    off_t lu = 0, taille = 0; // how far it read into its requests, of how much
+};
+
+Issue executerFlux(const CasFlux& c) {
+    Issue issue;
+    Temporaire requetes, erreurs;
+    std::string texte;
+    while (texte.size() < (std::size_t{2} << 20)) texte += kCoups + "\n";
+    if (write(requetes.fd, texte.data(), texte.size()) != static_cast<ssize_t>(texte.size()))
+        throw std::runtime_error("écriture des requêtes");
+    lseek(requetes.fd, 0, SEEK_SET);
+    issue.taille = static_cast<off_t>(texte.size());
+
+    int tube[2] = {-1, -1};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const auto preparer = [&](int cible, Flux f) {
+        switch (f) {
+        case Flux::Requetes:
+            posix_spawn_file_actions_adddup2(&actions, requetes.fd, cible);
+            break;
+        case Flux::Neant:
+            posix_spawn_file_actions_addopen(&actions, cible, "/dev/null", O_RDWR, 0);
+            break;
+        case Flux::Ferme:
+            posix_spawn_file_actions_addclose(&actions, cible);
+            break;
+        case Flux::Dossier:
+            posix_spawn_file_actions_addopen(&actions, cible, "/", O_RDONLY | O_DIRECTORY, 0);
+            break;
+        case Flux::Plein:
+            posix_spawn_file_actions_addopen(&actions, cible, "/dev/full", O_WRONLY, 0);
+            break;
+        case Flux::TubeSansLecteur:
+            if (pipe(tube) != 0) throw std::runtime_error("pipe");
+            close(tube[0]);
+            posix_spawn_file_actions_adddup2(&actions, tube[1], cible);
+            break;
+        }
+    };
+    preparer(0, c.entree);
+    preparer(1, c.sortie);
+    posix_spawn_file_actions_adddup2(&actions, erreurs.fd, 2);
+
+    // SIGPIPE as the case says, whatever this process does with it.
+    posix_spawnattr_t attributs;
+    posix_spawnattr_init(&attributs);
+    if (!c.sigpipeIgnore) {
+        sigset_t defaut;
+        sigemptyset(&defaut);
+        sigaddset(&defaut, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attributs, &defaut);
+        posix_spawnattr_setflags(&attributs, POSIX_SPAWN_SETSIGDEF);
+    }
+    std::vector<std::string> args = c.args;
+    std::vector<char*> argv{const_cast<char*>(kMoteur)};
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = -1;
+    int e = 0;
+    {
+        std::optional<SigpipeIgnore> ignore;
+        if (c.sigpipeIgnore) ignore.emplace();
+        e = posix_spawn(&pid, kMoteur, &actions, &attributs, argv.data(), environ);
+    }
+    posix_spawnattr_destroy(&attributs);
+    posix_spawn_file_actions_destroy(&actions);
+    if (tube[1] >= 0) close(tube[1]);
+    if (e != 0) throw std::runtime_error("posix_spawn");
+
+    int statut = 0;
+    while (waitpid(pid, &statut, 0) < 0 && errno == EINTR) {}
+    issue.statut = WIFEXITED(statut) ? WEXITSTATUS(statut) : -WTERMSIG(statut);
+    // The child shares the file's offset with us: it shows how far it read.
+    issue.lu = lseek(requetes.fd, 0, SEEK_CUR);
+    std::ifstream f(erreurs.nom, std::ios::binary);
+    std::stringstream tout;
+    tout << f.rdbuf();
+    issue.erreurs = tout.str();
+    return issue;
+}
+
+class FluxEnPanne : public testing::TestWithParam<CasFlux> {};
+
+// A stream that fails ends the program with a message and a status that says so, never with an
+// abort (134) or in silence; a failed write ends it before it reads on through its input.
+TEST_P(FluxEnPanne, SortAussitotAvecUnMessage) {
+    const CasFlux& c = GetParam();
+    const Issue issue = executerFlux(c);
+    EXPECT_EQ(issue.statut, c.statut) << issue.erreurs;
+    if (*c.message == '\0') {
+        EXPECT_EQ(issue.erreurs, "");
+    } else {
+        EXPECT_EQ(issue.erreurs.rfind("nolvara-moteur : ", 0), 0u) << issue.erreurs;
+        EXPECT_NE(issue.erreurs.find(c.message), std::string::npos) << issue.erreurs;
+        EXPECT_EQ(issue.erreurs.find('\n'), issue.erreurs.size() - 1) << issue.erreurs;
+    }
+    if (c.entree == Flux::Requetes) {
+        EXPECT_LT(issue.lu, issue.taille) << "its input read through after its output failed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moteur, FluxEnPanne,
+    testing::Values(CasFlux{"entrée fermée",
+                            {},
+                            Flux::Ferme,
+                            Flux::Neant,
+                            false,
+                            3,
+                            "l'entrée standard ne peut pas être lue"},
+                    CasFlux{"entrée dossier",
+                            {},
+                            Flux::Dossier,
+                            Flux::Neant,
+                            false,
+                            3,
+                            "l'entrée standard ne peut pas être lue"},
+                    CasFlux{"sortie pleine",
+                            {},
+                            Flux::Requetes,
+                            Flux::Plein,
+                            false,
+                            3,
+                            "la sortie standard ne peut pas être écrite"},
+                    CasFlux{"sortie fermée",
+                            {},
+                            Flux::Requetes,
+                            Flux::Ferme,
+                            false,
+                            3,
+                            "la sortie standard ne peut pas être écrite"},
+                    CasFlux{"lecteur parti, SIGPIPE ignoré",
+                            {},
+                            Flux::Requetes,
+                            Flux::TubeSansLecteur,
+                            true,
+                            3,
+                            "la sortie standard ne peut pas être écrite"},
+                    // As any filter behind `| head`: ended by the signal, without a word.
+                    CasFlux{"lecteur parti, SIGPIPE par défaut",
+                            {},
+                            Flux::Requetes,
+                            Flux::TubeSansLecteur,
+                            false,
+                            -SIGPIPE,
+                            ""},
+                    CasFlux{"aide sur une sortie pleine",
+                            {"--help"},
+                            Flux::Neant,
+                            Flux::Plein,
+                            false,
+                            3,
+                            "la sortie standard ne peut pas être écrite"}),
+    [](const testing::TestParamInfo<CasFlux>& i) { return "cas_" + std::to_string(i.index); });
 
 // --- hostile lines ------------------------------------------------------------------------
 

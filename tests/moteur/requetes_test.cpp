@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -353,8 +355,10 @@ T_Fosses fossesApres(int scoreSud, int scoreNord) {
 
 // Replays every move of a match answer under the rules and checks that it tells one coherent
 // match: each move legal and by the side to move, each round ending where the answer says, with
-// its scores, the opener of each round as decided, and the messages and rounds won agreeing.
-void verifierMatch(const json& a) {
+// its scores, the opener of each round as decided, and the messages and rounds won agreeing. A
+// match played to manchesPourGagner rounds won (0: the rules' end alone) has no round after the
+// one in which a side reached it.
+void verifierMatch(const json& a, int manchesPourGagner = 0) {
     T_Fosses fosses = fossesInitiales();
     bool commence = true;
     int roundsSud = 0, roundsNord = 0;
@@ -396,6 +400,10 @@ void verifierMatch(const json& a) {
         if (sud > nord) ++roundsSud, commence = true;
         if (sud < nord) ++roundsNord, commence = false;
         fosses = fossesApres(jeu.score_sud, jeu.score_nord);
+        if (manchesPourGagner > 0 && m + 1 < a["manches"].size()) {
+            EXPECT_LT(std::max(roundsSud, roundsNord), manchesPourGagner)
+                << "manche " << m + 1 << " : la partie continue après la longueur atteinte";
+        }
     }
     EXPECT_EQ(a["rounds_sud"], roundsSud);
     EXPECT_EQ(a["rounds_nord"], roundsNord);
@@ -411,8 +419,21 @@ void verifierMatch(const json& a) {
         EXPECT_EQ(recus.back(), std::string(vainqueur == "sud" ? "Sud" : "Nord") + " a gagné par " +
                                     (fin == "elimination" ? "élimination" : "domination") + " ! ");
         recus.pop_back();
+    } else if (fin == "manches") {
+        ASSERT_GT(manchesPourGagner, 0) << "fin par la longueur sans longueur demandée";
+        const bool sud = roundsSud == manchesPourGagner;
+        EXPECT_EQ(std::max(roundsSud, roundsNord), manchesPourGagner);
+        EXPECT_EQ(a["vainqueur"], sud ? "sud" : "nord");
+        ASSERT_FALSE(recus.empty());
+        const std::string s = std::to_string(roundsSud), n = std::to_string(roundsNord);
+        EXPECT_EQ(recus.back(), sud ? "Sud a gagné la partie : " + s + " manches à " + n
+                                    : "Nord a gagné la partie : " + n + " manches à " + s);
+        recus.pop_back();
     } else {
         EXPECT_TRUE(a["vainqueur"].is_null());
+        if (manchesPourGagner > 0) {
+            EXPECT_LT(std::max(roundsSud, roundsNord), manchesPourGagner);
+        }
     }
     EXPECT_EQ(recus, attendus);
     EXPECT_EQ(a["label"],
@@ -498,6 +519,109 @@ TEST(Match, SArreteALaLimiteDesManchesOuDesCoups) {
     EXPECT_EQ(a["manches"][0]["coups"].size(), 5u);
     EXPECT_EQ(a["manches"][0]["gagne"], 0);
     verifierMatch(a);
+}
+
+// --- match played to a number of rounds won --------------------------------------------------
+
+json enManches(json requete, int n) {
+    requete["manches_pour_gagner"] = n;
+    return requete;
+}
+
+struct CasLongueur {
+    json requete;
+    const char* fin;
+    const char* vainqueur;
+};
+
+void PrintTo(const CasLongueur& c, std::ostream* os) {
+    *os << c.requete.dump();
+}
+
+class MatchEnManches : public testing::TestWithParam<CasLongueur> {};
+
+// The length only cuts the match short: up to its end, the same rounds, moves and messages as the
+// match played with the same seed without it.
+TEST_P(MatchEnManches, FinitCommeAnnonceEtJoueLeMemeDebut) {
+    const CasLongueur& c = GetParam();
+    const json a = servi(c.requete);
+    EXPECT_EQ(a["fin"], c.fin);
+    EXPECT_EQ(a["vainqueur"], c.vainqueur);
+    verifierMatch(a, c.requete["manches_pour_gagner"]);
+
+    json sansLongueur = c.requete;
+    sansLongueur.erase("manches_pour_gagner");
+    const json b = servi(sansLongueur);
+    ASSERT_LE(a["manches"].size(), b["manches"].size());
+    for (std::size_t m = 0; m < a["manches"].size(); ++m)
+        EXPECT_EQ(a["manches"][m], b["manches"][m]) << "manche " << m + 1;
+    const json& messages = a["messages"];
+    ASSERT_FALSE(messages.empty());
+    for (std::size_t i = 0; i + 1 < messages.size(); ++i)
+        EXPECT_EQ(messages[i], b["messages"][i]) << i;
+}
+
+// Each end of the range, each side winning by the length, and the rules' own end coming first in
+// the very round that reaches the length.
+INSTANTIATE_TEST_SUITE_P(
+    Moteur, MatchEnManches,
+    testing::Values(CasLongueur{enManches(matchReq(1, 1, 50, 50, 44), 1), "manches", "sud"},
+                    CasLongueur{enManches(matchReq(2, 1, 100, 100, 16), 3), "manches", "nord"},
+                    // Without the length this one still runs after 200 rounds.
+                    CasLongueur{enManches(matchReq(0, 3, 100, 100, 12), 99), "manches", "nord"},
+                    CasLongueur{enManches(matchReq(1, 1, 50, 50, 44), 4), "elimination", "sud"},
+                    CasLongueur{enManches(matchReq(3, 0, 100, 100, 17), 3), "domination", "sud"},
+                    CasLongueur{enManches(matchReq(0, 2, 100, 100, 2), 1), "domination", "nord"},
+                    CasLongueur{enManches(matchReq(0, 3, 100, 100, 27), 99), "elimination", "sud"}),
+    [](const testing::TestParamInfo<CasLongueur>& i) { return "cas_" + std::to_string(i.index); });
+
+// A match to n rounds won lasts 2n - 1 rounds at most, plus the rounds that count for nobody.
+void verifierDuree(const json& a, int n) {
+    int nulles = 0;
+    for (const json& m : a["manches"])
+        if (m["score_sud"].get<int>() / 4 == m["score_nord"].get<int>() / 4) ++nulles;
+    EXPECT_LE(a["manches"].size(), static_cast<std::size_t>(2 * n - 1 + nulles))
+        << a["manches"].size() << " manches dont " << nulles << " nulles";
+}
+
+TEST(Longueur, UnMatchFinitAuPlusTardALaManche2nMoins1PlusLesNulles) {
+    struct Reglages {
+        int profSud, profNord, diffSud, diffNord;
+    };
+    int parLaLongueur = 0;
+    for (const int n : {1, 2, 3, 5, 10})
+        for (const Reglages r :
+             {Reglages{1, 1, 50, 50}, Reglages{0, 0, 0, 0}, Reglages{2, 1, 100, 60}})
+            for (std::uint32_t graine = 1; graine <= 5; ++graine) {
+                const json requete =
+                    enManches(matchReq(r.profSud, r.profNord, r.diffSud, r.diffNord, graine), n);
+                SCOPED_TRACE(requete.dump());
+                const json a = servi(requete);
+                verifierDuree(a, n);
+                verifierMatch(a, n);
+                parLaLongueur += a["fin"] == "manches";
+            }
+    EXPECT_GT(parLaLongueur, 0);
+
+    // And every match of the request corpus that is given a length.
+    int corpus = 0;
+    for (const auto& f : std::filesystem::directory_iterator(NOLVARA_CORPUS_MOTEUR)) {
+        std::ifstream lu(f.path());
+        std::string ligne;
+        std::getline(lu, ligne);
+        const Reponse r = traiter(ligne);
+        const json requete = json::parse(ligne, nullptr, false);
+        if (!r.ok || !requete.is_object() || requete.value("op", "") != "match" ||
+            !requete.contains("manches_pour_gagner"))
+            continue;
+        SCOPED_TRACE(f.path().string());
+        ++corpus;
+        const int n = requete["manches_pour_gagner"];
+        const json a = json::parse(r.ligne);
+        verifierDuree(a, n);
+        verifierMatch(a, n);
+    }
+    EXPECT_GT(corpus, 0);
 }
 
 // --- bad lines ----------------------------------------------------------------------------
@@ -606,6 +730,14 @@ std::vector<CasErreur> lignesFautives() {
         {sans(m, "graine").dump(), "\"graine\""},
         {avec(m, "graine", -1).dump(), "\"graine\""},
         {avec(m, "graine", 4294967296LL).dump(), "\"graine\""},
+        {avec(m, "manches_pour_gagner", 0).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", 100).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", -3).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", 1e300).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", 2.5).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", "3").dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", nullptr).dump(), "\"manches_pour_gagner\""},
+        {avec(m, "manches_pour_gagner", true).dump(), "\"manches_pour_gagner\""},
     };
     return cas;
 }
@@ -682,6 +814,12 @@ TEST(Aide, DecritChaqueRequeteEtSesChamps) {
                             "joueur_suivant", "rounds_nord", "joueurQuiCommence", "profondeur_sud",
                             "graine", "erreur", "Code de sortie"})
         EXPECT_NE(a.find(mot), std::string::npos) << mot;
+}
+
+TEST(Aide, DecritLaLongueurDuMatch) {
+    const std::string a = aide();
+    for (const char* texte : {"\"manches_pour_gagner\":n", "n de 1 à 99", "\"manches\" quand"})
+        EXPECT_NE(a.find(texte), std::string::npos) << texte;
 }
 
 // The help quotes the bounds that the fields are checked against, the limits included.

@@ -54,18 +54,23 @@ Requêtes :
     cherchée à la profondeur d (0 à @profondeur_valeurs@). Réponse : {"coups":[..],"valeurs":[..]}
 
   {"op":"match","profondeur_sud":d1,"profondeur_nord":d2,"difficulte_sud":p1,
-   "difficulte_nord":p2,"graine":g}
+   "difficulte_nord":p2,"graine":g,"manches_pour_gagner":n}
     L'ordinateur joue les deux camps d'une partie entière depuis l'ouverture, chacun à sa
     profondeur (0 à @profondeur_match@) et à sa difficulté (0 à @difficulte@), Sud commençant ; le tirage au sort est
     semé par g (0 à @graine@), si bien qu'une même graine rejoue la même partie. Après la
     première manche, ouvre le camp qui a reçu le plus de trous (à égalité, le même qu'avant).
+    "manches_pour_gagner" (facultatif, n de @manches_min@ à @manches_max@) joue la partie en n manches gagnées : elle
+    s'arrête aussi après la manche où un camp en atteint n, à moins que l'élimination ou la
+    domination ne l'ait arrêtée avant ; sans lui, seules l'élimination et la domination la
+    terminent.
     Réponse :
     {"manches":[{"manche":n,"coups":[{"joueur":bool,"colonne":c},..],"gagne":g,
                  "score_sud":..,"score_nord":..},..],
      "messages":[..],"rounds_nord":..,"rounds_sud":..,"fin":..,"vainqueur":"sud"|"nord"|null,
      "label":..}
-    "fin" vaut "elimination" ou "domination" ; "limite_manches" quand la partie dure encore
-    après @manches@ manches, "limite_coups" quand une manche dure encore après @coups@ coups.
+    "fin" vaut "elimination" ou "domination" ; "manches" quand un camp a atteint les n manches
+    gagnées de "manches_pour_gagner" ("vainqueur" est ce camp) ; "limite_manches" quand la partie
+    dure encore après @manches@ manches, "limite_coups" quand une manche dure encore après @coups@ coups.
 
 Bornes : un trou tient de 0 à @graines_trou@ graines et le plateau @graines_plateau@ au plus ; un score de graines
 capturées va de 0 à @score@ ; manche et manches gagnées de 0 à @compteur@. Une ligne fait @mio@ Mio au
@@ -78,13 +83,18 @@ hors bornes) reçoit {"erreur":"<message nommant le champ>"} et rien n'en est ap
 moteur passe à la ligne suivante.
 
 Code de sortie : 0 quand toutes les lignes ont été servies, 1 quand au moins une a reçu une
-erreur.
+erreur, 2 pour un argument inattendu, 3 quand l'entrée standard ne peut pas être lue ou la
+sortie standard ne peut pas être écrite (disque plein, tube dont le lecteur est parti alors que
+SIGPIPE est ignoré) : le moteur s'arrête alors aussitôt, sans lire plus loin, et le dit sur la
+sortie d'erreur. Un tube dont le lecteur est parti le termine par SIGPIPE, comme tout filtre,
+quand ce signal n'est pas ignoré.
 )";
 
 } // namespace
 
 std::string aide(const Limites& limites) {
-    // Every range starts at 0 but that of "gagne", whose codes are listed one by one.
+    // Every range starts at 0 but that of "gagne", whose codes are listed one by one, and that of
+    // "manches_pour_gagner".
     const std::pair<std::string_view, std::int64_t> nombres[] = {
         {"@en_cours@", kEnCours},
         {"@gagne_j1@", kGagneJ1},
@@ -94,6 +104,8 @@ std::string aide(const Limites& limites) {
         {"@profondeur_match@", profondeurs(limites.profondeurMatch).max},
         {"@difficulte@", kDifficulte.max},
         {"@graine@", kGraine.max},
+        {"@manches_min@", kManchesPourGagner.min},
+        {"@manches_max@", kManchesPourGagner.max},
         {"@manches@", limites.manchesMax},
         {"@coups@", limites.coupsParMancheMax},
         {"@graines_trou@", kGrainesTrou.max},

@@ -2,52 +2,64 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // nolvara-moteur: one JSON request per line on standard input, one JSON answer per line on
-// standard output, each written and flushed as soon as its line is read.
+// standard output, each written as soon as its line is read. An input that cannot be read or an
+// output that cannot be written ends it at once, with a message: a reader that has gone away must
+// not leave it computing answers nobody reads. SIGPIPE keeps the disposition it was started with,
+// so that behind a plain `| head` it ends by the signal as any filter does.
+#include "tools/moteur/flux.h"
 #include "tools/moteur/requetes.h"
 
-#include <cstdio>
-#include <iostream>
+#include <clocale>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <unistd.h>
+
+namespace {
+
+using namespace nolvara::moteur;
+
+// The exit status when a standard stream fails.
+constexpr int kEchecFlux = 3;
+
+void dire(const std::string& message) {
+    ecrireTout(STDERR_FILENO, "nolvara-moteur : " + message + "\n"); // nowhere left to report
+}
+
+int echecFlux(const char* quoi, int erreur) {
+    dire(std::string(quoi) + " : " + std::strerror(erreur));
+    return kEchecFlux;
+}
+
+constexpr const char* kSortieEchoue = "la sortie standard ne peut pas être écrite";
+
+} // namespace
 
 int main(int argc, char** argv) {
-    using namespace nolvara::moteur;
+    std::setlocale(LC_MESSAGES, ""); // the reason of a failure, in the user's language
     if (argc > 1) {
         const std::string_view arg = argv[1];
         if (argc == 2 && (arg == "--help" || arg == "-h" || arg == "--aide")) {
-            std::cout << aide();
+            if (const int e = ecrireTout(STDOUT_FILENO, aide())) return echecFlux(kSortieEchoue, e);
             return 0;
         }
-        std::cerr << "nolvara-moteur : argument inattendu « " << arg
-                  << " » ; voir nolvara-moteur --help\n";
+        dire("argument inattendu « " + std::string(arg) + " » ; voir nolvara-moteur --help");
         return 2;
     }
 
-    std::ios::sync_with_stdio(false);
-    std::streambuf* entree = std::cin.rdbuf();
+    LecteurLignes entree(STDIN_FILENO, kLigneMax);
     std::string ligne;
     bool echec = false;
-    for (bool fin = false; !fin;) {
-        // One line, without its newline; past kLigneMax the rest of it is read but not kept.
-        ligne.clear();
-        bool tropLongue = false, lu = false;
-        for (;;) {
-            const int c = entree->sbumpc();
-            if (c == std::char_traits<char>::eof()) {
-                fin = true;
-                break;
-            }
-            lu = true;
-            if (c == '\n') break;
-            if (ligne.size() < kLigneMax)
-                ligne.push_back(static_cast<char>(c));
-            else
-                tropLongue = true;
-        }
-        if (!lu) break; // nothing after the last newline
-        const Reponse r = tropLongue ? ligneTropLongue() : traiter(ligne);
-        std::cout << r.ligne << '\n' << std::flush;
+    for (;;) {
+        // Past kLigneMax the rest of a line is read but not kept.
+        const Lu lu = entree.suivante(ligne);
+        if (lu == Lu::Fin) break;
+        if (lu == Lu::Erreur)
+            return echecFlux("l'entrée standard ne peut pas être lue", entree.erreur());
+        Reponse r = lu == Lu::TropLongue ? ligneTropLongue() : traiter(ligne);
+        r.ligne.push_back('\n');
+        if (const int e = ecrireTout(STDOUT_FILENO, r.ligne)) return echecFlux(kSortieEchoue, e);
         echec = echec || !r.ok;
     }
-    return echec || !std::cout ? 1 : 0;
+    return echec ? 1 : 0;
 }

@@ -15,9 +15,12 @@
 #include <stdexcept>
 
 namespace nolvara::moteur {
+
+static_assert(kManchesPourGagner.max == kManchesPourGagnerMax);
+
 namespace {
 
-// "fin" and "vainqueur" of a match that finPartie ended.
+// "fin" and "vainqueur" of a match that finPartie ended: by the rules or by its length.
 struct Fin {
     const char* fin;
     const char* vainqueur;
@@ -57,10 +60,16 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
     const auto diffNord =
         static_cast<std::int32_t>(entier(requete, "difficulte_nord", kDifficulte));
     const auto graine = static_cast<std::uint32_t>(entier(requete, "graine", kGraine));
+    // Without "manches_pour_gagner", the rules' own end alone.
+    const auto manchesPourGagner =
+        requete.contains("manches_pour_gagner")
+            ? static_cast<std::int32_t>(entier(requete, "manches_pour_gagner", kManchesPourGagner))
+            : 0;
 
     std::mt19937 rng(graine);
     Partie reglages;
     reglages.nbJoueurs = 0;
+    reglages.manchesPourGagner = manchesPourGagner;
     const Partie ouverture = ouvrirPartie(reglages, false).partie;
 
     std::int32_t mancheEnCours = 0;

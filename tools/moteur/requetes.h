@@ -14,7 +14,8 @@
 // - a captured-seed count is 0 to 56 (48 seeds plus the 8 of the few-seeds end);
 // - manche and the rounds won are 0 to 1 000 000;
 // - valeurs searches to a depth of 0 to 20, match to 0 to 10 for each side (the settings window
-//   offers up to 10); difficulties are 0 to 100; graine is 0 to 4 294 967 295;
+//   offers up to 10); difficulties are 0 to 100; graine is 0 to 4 294 967 295; a match is played
+//   to 1 to 99 rounds won when manches_pour_gagner is given (the longest the rules allow);
 // - a line holds at most 4 MiB; its JSON nests at most 16 levels deep and holds at most 10 000
 //   values (numbers, strings, arrays...; a request needs about 40).
 #pragma once
@@ -50,6 +51,8 @@ inline constexpr Intervalle kCompteur{0, kCompteurMax};
 inline constexpr Intervalle kGagne{kEnCours, kEgalite};
 inline constexpr Intervalle kDifficulte{0, kDifficulteMax};
 inline constexpr Intervalle kGraine{0, std::numeric_limits<std::uint32_t>::max()};
+// Rounds won to end a match: up to the longest the rules allow (match.cpp checks it).
+inline constexpr Intervalle kManchesPourGagner{1, 99};
 inline constexpr Intervalle profondeurs(int max) {
     return {0, max};
 }
