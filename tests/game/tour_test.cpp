@@ -581,9 +581,9 @@ TEST(Tour, DesMatchsEntiers) {
     EXPECT_GT(finis, 0);
 }
 
-// Whole random matches played to 3, 5 and 10 rounds won: each ends, by the rules or by the
-// length, by the round n + the drawn rounds at the latest, and the length ends it exactly when a
-// side has reached it.
+// Whole random matches played to 1, 3, 5 and 10 rounds won: each ends, by the rules or by the
+// length, by the round 2n - 1 + its drawn rounds at the latest, and the length ends it exactly
+// when a side has reached it.
 TEST(Tour, DesMatchsEnNManchesGagnees) {
     for (int n : {1, 3, 5, 10}) {
         int parLesManches = 0;
