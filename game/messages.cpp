@@ -44,11 +44,11 @@ std::string texte(const Message& m) {
     case Message::Sorte::NordParDomination:
         return "Nord a gagné par domination ! ";
     case Message::Sorte::SudAuxManches:
-        return "Sud a gagné la partie : " + sud + " manches à " + nord;
+        return "Sud a gagné la partie : " + sud + (m.sud > 1 ? " manches à " : " manche à ") + nord;
     case Message::Sorte::NordAuxManches:
         break;
     }
-    return "Nord a gagné la partie : " + nord + " manches à " + sud;
+    return "Nord a gagné la partie : " + nord + (m.nord > 1 ? " manches à " : " manche à ") + sud;
 }
 
 } // namespace nolvara

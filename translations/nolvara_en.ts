@@ -264,15 +264,21 @@
         <comment>read out by screen readers</comment>
         <translation>The computer played pit %1</translation>
     </message>
-    <message>
-        <source>Sud a gagné la partie : %1 manches à %2</source>
-        <comment>rounds won by Sud, then Nord</comment>
-        <translation>South won the match: %1 rounds to %2</translation>
+    <message numerus="yes">
+        <source>Sud a gagné la partie : %n manche(s) à %1</source>
+        <comment>the end of a match of a set length: rounds won by Sud, then Nord</comment>
+        <translation>
+            <numerusform>South won the match: %n round to %1</numerusform>
+            <numerusform>South won the match: %n rounds to %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nord a gagné la partie : %1 manches à %2</source>
-        <comment>rounds won by Nord, then Sud</comment>
-        <translation>North won the match: %1 rounds to %2</translation>
+    <message numerus="yes">
+        <source>Nord a gagné la partie : %n manche(s) à %1</source>
+        <comment>the end of a match of a set length: rounds won by Nord, then Sud</comment>
+        <translation>
+            <numerusform>North won the match: %n round to %1</numerusform>
+            <numerusform>North won the match: %n rounds to %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

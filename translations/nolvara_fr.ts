@@ -264,15 +264,21 @@
         <comment>read out by screen readers</comment>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Sud a gagné la partie : %1 manches à %2</source>
-        <comment>rounds won by Sud, then Nord</comment>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Sud a gagné la partie : %n manche(s) à %1</source>
+        <comment>the end of a match of a set length: rounds won by Sud, then Nord</comment>
+        <translation>
+            <numerusform>Sud a gagné la partie : %n manche à %1</numerusform>
+            <numerusform>Sud a gagné la partie : %n manches à %1</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Nord a gagné la partie : %1 manches à %2</source>
-        <comment>rounds won by Nord, then Sud</comment>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Nord a gagné la partie : %n manche(s) à %1</source>
+        <comment>the end of a match of a set length: rounds won by Nord, then Sud</comment>
+        <translation>
+            <numerusform>Nord a gagné la partie : %n manche à %1</numerusform>
+            <numerusform>Nord a gagné la partie : %n manches à %1</numerusform>
+        </translation>
     </message>
 </context>
 <context>

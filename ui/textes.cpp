@@ -47,14 +47,14 @@ QString texteMessage(const Message& m) {
     case S::NordParDomination:
         return Jeu::tr("Nord a gagné par domination ! ");
     case S::SudAuxManches:
-        return Jeu::tr("Sud a gagné la partie : %1 manches à %2", "rounds won by Sud, then Nord")
-            .arg(m.sud)
+        return Jeu::tr("Sud a gagné la partie : %n manche(s) à %1",
+                       "the end of a match of a set length: rounds won by Sud, then Nord", m.sud)
             .arg(m.nord);
     case S::NordAuxManches:
         break;
     }
-    return Jeu::tr("Nord a gagné la partie : %1 manches à %2", "rounds won by Nord, then Sud")
-        .arg(m.nord)
+    return Jeu::tr("Nord a gagné la partie : %n manche(s) à %1",
+                   "the end of a match of a set length: rounds won by Nord, then Sud", m.nord)
         .arg(m.sud);
 }
 

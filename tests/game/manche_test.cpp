@@ -253,7 +253,7 @@ TEST_F(FinPartie, UnMatchEnNManchesGagnees) {
          kGagneJ1,
          28,
          20,
-         {"Joueur 1 a gagné la manche : 28 contre : 20", "Sud a gagné la partie : 1 manches à 0"},
+         {"Joueur 1 a gagné la manche : 28 contre : 20", "Sud a gagné la partie : 1 manche à 0"},
          IssuePartie::SudAuxManches},
         {"la domination d'abord",
          3,

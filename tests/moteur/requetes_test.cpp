@@ -426,8 +426,10 @@ void verifierMatch(const json& a, int manchesPourGagner = 0) {
         EXPECT_EQ(a["vainqueur"], sud ? "sud" : "nord");
         ASSERT_FALSE(recus.empty());
         const std::string s = std::to_string(roundsSud), n = std::to_string(roundsNord);
-        EXPECT_EQ(recus.back(), sud ? "Sud a gagné la partie : " + s + " manches à " + n
-                                    : "Nord a gagné la partie : " + n + " manches à " + s);
+        // "manche" in the singular for one round won.
+        const std::string manches = manchesPourGagner == 1 ? " manche à " : " manches à ";
+        EXPECT_EQ(recus.back(), sud ? "Sud a gagné la partie : " + s + manches + n
+                                    : "Nord a gagné la partie : " + n + manches + s);
         recus.pop_back();
     } else {
         EXPECT_TRUE(a["vainqueur"].is_null());
