@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "app/programme.h"
 #include "cpu/choix.h"
-#include "ui/Unit1.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -18,8 +18,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
 
-    // Creates the board window, hidden; reads what it remembers only if the player asked it to.
-    TForm1 Form1(std::move(generateur), Depot::standard());
-    Form1.show();
+    Programme programme(std::move(generateur), Depot::standard());
+    programme.demarrer();
     return QApplication::exec();
 }

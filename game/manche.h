@@ -21,6 +21,8 @@ IssuePartie issuePartie(const T_TableauJeu& jeu);
 
 // The longest match that can be set: rounds won to end it.
 inline constexpr std::int32_t kManchesPourGagnerMax = 99;
+// The lengths the settings window offers: the rules' own end (0), then 3, 5 and 10 rounds won.
+inline constexpr std::int32_t kLongueursDePartie[] = {0, 3, 5, 10};
 
 // How the match p stands once its round's end has been counted: the rules' own end first, then
 // the rounds won it is played to.

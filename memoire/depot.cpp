@@ -3,6 +3,8 @@
 
 #include "memoire/depot.h"
 
+#include "game/manche.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +13,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <iterator>
 #include <string_view>
 
@@ -58,6 +61,7 @@ const QString kNbJoueurs = QStringLiteral("nbJoueurs");
 const QString kCommencer = QStringLiteral("commencer");
 const QString kVitesse = QStringLiteral("vitesse");
 const QString kLangue = QStringLiteral("langue");
+const QString kManches = QStringLiteral("manchesPourGagner");
 
 // Reads the settings one key at a time: an absent key keeps its default, a value out of its
 // range keeps it too and is reported (the first such key).
@@ -70,6 +74,16 @@ public:
         bool ok = false;
         const int x = s_.value(cle).toString().toInt(&ok);
         if (ok && x >= min && x <= max)
+            valeur = x;
+        else
+            refuser(cle);
+    }
+    // One of the values given.
+    template <std::size_t N>
+    void parmi(const QString& cle, const std::int32_t (&valeurs)[N], int& valeur) {
+        int x = valeur;
+        entier(cle, 0, kManchesPourGagnerMax, x);
+        if (std::find(std::begin(valeurs), std::end(valeurs), x) != std::end(valeurs))
             valeur = x;
         else
             refuser(cle);
@@ -176,6 +190,7 @@ Lu<Preferences> Depot::lirePreferences() const {
     l.entier(kNbJoueurs, 1, 2, p.nbJoueurs);
     l.booleen(kCommencer, p.commencer);
     l.entier(kVitesse, 0, kNbVitesses - 1, p.vitesse);
+    l.parmi(kManches, kLongueursDePartie, p.manchesPourGagner);
     l.langue(kLangue, p.langue);
     if (l.erreur()) lu.probleme = mettreDeCote(preferences_, *l.erreur());
     return lu;
@@ -193,6 +208,7 @@ std::optional<Erreur> Depot::ecrirePreferences(const Preferences& p) const {
     s.setValue(kNbJoueurs, p.nbJoueurs);
     s.setValue(kCommencer, p.commencer);
     s.setValue(kVitesse, p.vitesse);
+    s.setValue(kManches, p.manchesPourGagner);
     s.setValue(kLangue, p.langue);
     s.sync();
     if (s.status() != QSettings::NoError)

@@ -22,9 +22,16 @@ Ecritures::~Ecritures() {
 
 void Ecritures::ecrire(const QString& chemin, std::string texte) {
     (void)QtConcurrent::run(&fil_, [this, chemin, texte = std::move(texte)] {
-        if (const std::optional<Erreur> e = ecrireAtomique(chemin, texte))
-            QMetaObject::invokeMethod(
-                this, [this, chemin, e = *e] { emit echec(chemin, e); }, Qt::QueuedConnection);
+        const std::optional<Erreur> e = ecrireAtomique(chemin, texte);
+        QMetaObject::invokeMethod(
+            this,
+            [this, chemin, e] {
+                if (e)
+                    emit echec(chemin, *e);
+                else
+                    emit reussite(chemin);
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -32,8 +32,9 @@ public:
     void attendre();
 
 signals:
-    // A write failed; on the thread that owns this object.
+    // A write failed, or succeeded; on the thread that owns this object.
     void echec(const QString& chemin, const nolvara::Erreur& erreur);
+    void reussite(const QString& chemin);
 
 private:
     QThreadPool fil_;

@@ -45,6 +45,8 @@ std::pair<Adversaire, Bilan> lireAdversaire(const json& v, const std::string& ch
         a.ordinateur = true;
         a.profondeur = static_cast<std::int32_t>(o.entier("profondeur", 1, kProfondeurReglageMax));
         a.difficulte = static_cast<std::int32_t>(o.entier("difficulte", 0, 100));
+    } else if (sorte == "reseau") {
+        a.reseau = true;
     } else if (sorte != "personne") {
         echouer(CodeErreur::ChampInvalide, o.chemin("adversaire"));
     }
@@ -62,6 +64,33 @@ std::optional<Adversaire> adversaireDe(const Partie& p) {
     return std::nullopt;
 }
 
+namespace {
+
+// Counts finale against a, from the side camp.
+bool compter(Statistiques& s, const Partie& finale, const Adversaire& a, bool camp) {
+    if (!finie(finale)) return false;
+    const bool sudGagne = nolvara::sudGagne(finale);
+    const std::int64_t sud = finale.score_sud, nord = finale.score_nord;
+    // The round that ended the match is counted: manche already names the next.
+    const std::int64_t jouees = std::max<std::int64_t>(0, std::int64_t{finale.manche} - 1);
+    Bilan& b = s.bilans[a];
+    ajouter(camp == sudGagne ? b.partiesGagnees : b.partiesPerdues, 1);
+    ajouter(b.manchesGagnees, camp ? sud : nord);
+    ajouter(b.manchesPerdues, camp ? nord : sud);
+    ajouter(b.manchesNulles, jouees - sud - nord);
+    return true;
+}
+
+} // namespace
+
+bool compterPartie(Statistiques& s, const Session& session) {
+    for (bool camp : {true, false})
+        if (session.joueur(!camp) == SorteJoueur::Distant &&
+            session.joueur(camp) == SorteJoueur::Personne)
+            return compter(s, session.partie(), Adversaire{false, 0, 0, true}, camp);
+    return compterPartie(s, session.partie());
+}
+
 bool compterPartie(Statistiques& s, const Partie& finale) {
     const std::optional<Adversaire> a = adversaireDe(finale);
     if (!a || !finie(finale)) return false;
@@ -70,17 +99,7 @@ bool compterPartie(Statistiques& s, const Partie& finale) {
                           a->difficulte < 0 || a->difficulte > 100))
         return false;
     // Against the computer the person plays the other side; two persons count for Joueur 1.
-    const bool camp = finale.nbJoueurs == 1 ? !finale.joueurCPU : true;
-    const bool sudGagne = nolvara::sudGagne(finale);
-    const std::int64_t sud = finale.score_sud, nord = finale.score_nord;
-    // The round that ended the match is counted: manche already names the next.
-    const std::int64_t jouees = std::max<std::int64_t>(0, std::int64_t{finale.manche} - 1);
-    Bilan& b = s.bilans[*a];
-    ajouter(camp == sudGagne ? b.partiesGagnees : b.partiesPerdues, 1);
-    ajouter(b.manchesGagnees, camp ? sud : nord);
-    ajouter(b.manchesPerdues, camp ? nord : sud);
-    ajouter(b.manchesNulles, jouees - sud - nord);
-    return true;
+    return compter(s, finale, *a, finale.nbJoueurs == 1 ? !finale.joueurCPU : true);
 }
 
 Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
@@ -88,7 +107,7 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
         sortie liste = sortie::array();
         for (const auto& [a, b] : s.bilans) {
             sortie o = sortie::object();
-            o["adversaire"] = a.ordinateur ? "ordinateur" : "personne";
+            o["adversaire"] = a.ordinateur ? "ordinateur" : a.reseau ? "reseau" : "personne";
             if (a.ordinateur) {
                 o["profondeur"] = a.profondeur;
                 o["difficulte"] = a.difficulte;

@@ -10,11 +10,13 @@
 //    "adversaires": [{"adversaire": "ordinateur", "profondeur": 4, "difficulte": 100,
 //                     "parties_gagnees": 2, "parties_perdues": 1, "manches_gagnees": 20,
 //                     "manches_perdues": 15, "manches_nulles": 3},
-//                    {"adversaire": "personne", "parties_gagnees": 0, ...}]}
+//                    {"adversaire": "personne", "parties_gagnees": 0, ...},
+//                    {"adversaire": "reseau", "parties_gagnees": 0, ...}]}
 // each opponent once, in the order of Adversaire.
 #pragma once
 
 #include "game/partie.h"
+#include "game/session.h"
 #include "memoire/erreur.h"
 
 #include <compare>
@@ -31,11 +33,13 @@ inline constexpr std::int64_t kVersionStatistiques = 1;
 inline constexpr std::size_t kTailleStatistiquesMax = std::size_t{1} << 20; // bytes
 inline constexpr std::int64_t kCompteMax = 1'000'000'000'000; // a count saturates there
 
-// The computer at one depth (1 to 10) and difficulty (0 to 100), or a second person (both 0).
+// A second person at this screen, the computer at one depth (1 to 10) and difficulty (0 to 100),
+// or a person over the network (depth and difficulty 0 but for the computer).
 struct Adversaire {
     bool ordinateur = false;
     std::int32_t profondeur = 0;
     std::int32_t difficulte = 0;
+    bool reseau = false;
     friend constexpr auto operator<=>(const Adversaire&, const Adversaire&) = default;
 };
 
@@ -60,6 +64,9 @@ std::optional<Adversaire> adversaireDe(const Partie& p);
 // Counts the match that ended as finale. Nothing is counted, and false given, when it has not
 // ended, no person played it, or the computer played at a depth or difficulty out of range.
 bool compterPartie(Statistiques& s, const Partie& finale);
+// The same for a session: a match over the network is counted against a person "en réseau", from
+// the side played here.
+bool compterPartie(Statistiques& s, const Session& session);
 
 // The text of s; refused (ChampInvalide, naming the value) when an opponent or a count is out
 // of its range.

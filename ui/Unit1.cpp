@@ -3,11 +3,12 @@
 
 #include "ui/Unit1.h"
 
-#include "cpu/choix.h"
-#include "ui/Unit2.h"
 #include "ui/apparence.h"
 #include "ui/statistiques.h"
 #include "ui/textes.h"
+#include "ui/vitesse.h"
+
+#include "game/manche.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -58,9 +59,8 @@ public:
 
 } // namespace
 
-TForm1::TForm1(std::mt19937 generateur, Depot depot, QWidget* parent)
-    : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_),
-      generateur_(std::move(generateur)), depot_(std::move(depot)) {
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ajustement_(*this, QSize(638, 452), disposition_), messages_(*this) {
     setWindowTitle(QStringLiteral("Nolvara"));
     disposition_.police(this, policeSegoe, 12);
 
@@ -110,73 +110,68 @@ TForm1::TForm1(std::mt19937 generateur, Depot depot, QWidget* parent)
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
-
-    // In the free space left of the group, after the other controls in the focus order.
-    labelVitesse = new QLabel(this);
-    disposition_.placerAuTexte(labelVitesse, {40, 272});
-    choixVitesse = new QComboBox(this);
-    for (std::size_t i = 0; i < std::size(kVitesses); ++i) choixVitesse->addItem(QString());
-    choixVitesse->setCurrentIndex(0);
-    disposition_.placer(choixVitesse, {40, 294, 153, 25});
-    labelLangue = new QLabel(this);
-    disposition_.placerAuTexte(labelLangue, {40, 330});
-    choixLangue = new QComboBox(this);
-    choixLangue->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
-    choixLangue->addItem(QStringLiteral("English"), QStringLiteral("en"));
-    disposition_.placer(choixLangue, {40, 350, 153, 25});
-    connect(choixLangue, &QComboBox::activated, this, [this](int i) {
-        choisirLangue(choixLangue->itemData(i).toString());
-        ecrirePreferences();
-    });
-    caseSouvenir = new QCheckBox(this);
-    disposition_.placer(caseSouvenir, {40, 392, 150, 17});
-    connect(caseSouvenir, &QCheckBox::clicked, this, &TForm1::changerSouvenir);
-    boutonStatistiques = new QPushButton(this);
-    disposition_.placer(boutonStatistiques, {504, 328, 97, 33});
-    boutonStatistiques->setAutoDefault(false);
-    connect(boutonStatistiques, &QPushButton::clicked, this, &TForm1::montrerStatistiques);
-
     setTabOrder(RadioGroup1Items[0], RadioGroup1Items[1]);
     setTabOrder(RadioGroup1Items[1], Button1);
     setTabOrder(Button1, CheckBox1);
     setTabOrder(CheckBox1, TrackBar1);
     setTabOrder(TrackBar1, SpinEdit1);
-    setTabOrder(SpinEdit1, choixVitesse);
-    setTabOrder(choixVitesse, choixLangue);
-    setTabOrder(choixLangue, caseSouvenir);
-    setTabOrder(caseSouvenir, boutonStatistiques);
 
+    creerAjouts();
     choisirLangue(QStringLiteral("fr"));
     retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(638, 452);
 
-    Form2 = new TForm2(this);
-    Form2->setOrdinateur([this](const Partie& p) { return jouerCPU(p, generateur_); });
-    connect(Form2, &TForm2::fermee, this, [this] {
-        finDePartie();
-        // After each match the computer's choices start from a fresh seed.
-        generateur_ = generateurDeLHorloge();
-    });
-    // The match in progress is kept whenever the board waits for a person.
-    connect(Form2, &TForm2::auRepos, this, &TForm1::sauverPartie);
-    fenetreStatistiques = new TFormStatistiques(this);
-    connect(&ecritures_, &Ecritures::echec, this, [this](const QString&, const Erreur& e) {
-        if (echecSignale_) return;
-        echecSignale_ = true;
-        signaler(messageEcriturePartie(e));
-    });
-    lireMemoire();
+    connect(&messages_, &FileMessages::ouverte, this,
+            [this](QMessageBox* b) { emit messageAffiche(b->text()); });
 }
 
-TForm1::~TForm1() {
-    ecritures_.attendre();
+// In the free space left of the group and of the title, after the other controls in the focus
+// order; each list named by its label for screen readers.
+void TForm1::creerAjouts() {
+    const auto liste = [this](QLabel*& label, QPoint place, QComboBox*& choix, int haut) {
+        label = new QLabel(this);
+        disposition_.placerAuTexte(label, place);
+        choix = new QComboBox(this);
+        disposition_.placer(choix, {40, haut, 153, 25});
+        label->setBuddy(choix);
+    };
+    liste(labelVitesse, {40, 272}, choixVitesse, 294);
+    for (std::size_t i = 0; i < std::size(kVitesses); ++i) choixVitesse->addItem(QString());
+    liste(labelLangue, {40, 330}, choixLangue, 350);
+    choixLangue->addItem(QStringLiteral("Français"), QStringLiteral("fr"));
+    choixLangue->addItem(QStringLiteral("English"), QStringLiteral("en"));
+    connect(choixLangue, &QComboBox::activated, this, [this](int i) {
+        choisirLangue(choixLangue->itemData(i).toString());
+        emit preferencesChangees();
+    });
+    caseSouvenir = new QCheckBox(this);
+    disposition_.placer(caseSouvenir, {40, 392, 150, 17});
+    connect(caseSouvenir, &QCheckBox::clicked, this, &TForm1::souvenirChange);
+    const auto bouton = [this](QPushButton*& b, int haut, void (TForm1::*signal)()) {
+        b = new QPushButton(this);
+        disposition_.placer(b, {504, haut, 97, 33});
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, signal);
+    };
+    bouton(boutonStatistiques, 328, &TForm1::statistiquesDemandees);
+    bouton(boutonReseau, 280, &TForm1::reseauDemande);
+    liste(labelPartie, {40, 100}, choixPartie, 120);
+    for (int n : kLongueursDePartie) choixPartie->addItem(QString(), n);
+
+    setTabOrder(SpinEdit1, choixVitesse);
+    setTabOrder(choixVitesse, choixLangue);
+    setTabOrder(choixLangue, caseSouvenir);
+    setTabOrder(caseSouvenir, boutonStatistiques);
+    setTabOrder(boutonStatistiques, boutonReseau);
+    setTabOrder(boutonReseau, choixPartie);
+    fenetreStatistiques = new TFormStatistiques(this);
 }
 
 void TForm1::retraduire() {
     Label3->setText(tr("Profondeur"));
     Label4->setText(tr("Difficulté :"));
-    // What screen readers call the two controls; the labels' texts stay as they are shown.
+    // What screen readers call the controls; the labels' texts stay as they are shown.
     SpinEdit1->setAccessibleName(tr("Profondeur"));
     TrackBar1->setAccessibleName(tr("Difficulté", "the difficulty slider, for screen readers"));
     RadioGroup1->setTitle(tr("NbJoueurs"));
@@ -185,15 +180,23 @@ void TForm1::retraduire() {
     CheckBox1->setText(tr("Commencer"));
     Button1->setText(tr("OK"));
     labelVitesse->setText(tr("Vitesse de l'animation :"));
+    choixVitesse->setAccessibleName(tr("Vitesse de l'animation", "a list, for screen readers"));
     for (std::size_t i = 0; i < std::size(kVitesses); ++i)
         choixVitesse->setItemText(static_cast<int>(i), nomVitesse(kVitesses[i]));
     labelLangue->setText(tr("Langue :"));
+    choixLangue->setAccessibleName(tr("Langue", "a list, for screen readers"));
     caseSouvenir->setText(tr("Se souvenir"));
     boutonStatistiques->setText(tr("Statistiques"));
+    boutonReseau->setText(tr("Réseau…"));
+    labelPartie->setText(tr("Partie :"));
+    choixPartie->setAccessibleName(tr("Partie", "the match's length, for screen readers"));
+    for (int i = 0; i < choixPartie->count(); ++i)
+        choixPartie->setItemText(i, nomLongueur(choixPartie->itemData(i).toInt()));
     for (QWidget* w :
          {static_cast<QWidget*>(Label3), static_cast<QWidget*>(Label4),
           static_cast<QWidget*>(RadioGroup1Items[0]), static_cast<QWidget*>(RadioGroup1Items[1]),
-          static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue)})
+          static_cast<QWidget*>(labelVitesse), static_cast<QWidget*>(labelLangue),
+          static_cast<QWidget*>(labelPartie)})
         disposition_.ajusterAuTexte(w);
 }
 
@@ -234,39 +237,14 @@ void TForm1::showEvent(QShowEvent* e) {
     // The first control of the focus order, the selected item of the group, has the focus.
     const int i = RadioGroup1ItemIndex();
     RadioGroup1Items[i < 0 ? 0 : i]->setFocus(Qt::OtherFocusReason);
-    if (dejaMontree_) return;
-    dejaMontree_ = true;
-    // What went wrong reading the files, then the match to resume, over this window.
+    // What waited for the window, over it, one box after the other.
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            for (const QString& m : std::exchange(aSignaler_, {})) signaler(m);
-            offrirReprise();
-        },
-        Qt::QueuedConnection);
+        this, [this] { messages_.liberer(); }, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* e) {
-    ecrirePreferences();
-    ecritures_.attendre();
+    emit preferencesChangees();
     QWidget::closeEvent(e);
-}
-
-// Memory between runs. Nothing is read but the settings file, which exists only once the player
-// has ticked "Se souvenir"; nothing is written while the box is unticked.
-void TForm1::lireMemoire() {
-    const Lu<Preferences> lu = depot_.lirePreferences();
-    if (lu.probleme) aSignaler_.push_back(messagePreferences(*lu.probleme));
-    if (!lu.valeur.seSouvenir) return;
-    seSouvenir_ = true;
-    caseSouvenir->setChecked(true);
-    appliquer(lu.valeur);
-    const Lu<Statistiques> stats = depot_.lireStatistiques();
-    if (stats.probleme) aSignaler_.push_back(messageStatistiques(*stats.probleme));
-    stats_ = stats.valeur;
-    const Lu<std::optional<PartieRestauree>> partie = depot_.lirePartie();
-    if (partie.probleme) aSignaler_.push_back(messagePartie(*partie.probleme));
-    aReprendre_ = partie.valeur;
 }
 
 void TForm1::appliquer(const Preferences& p) {
@@ -274,99 +252,37 @@ void TForm1::appliquer(const Preferences& p) {
     TrackBar1->setValue(p.difficulte);
     RadioGroup1Items[p.nbJoueurs == 1 ? 0 : 1]->setChecked(true);
     CheckBox1->setChecked(p.commencer);
+    caseSouvenir->setChecked(p.seSouvenir);
     choixVitesse->setCurrentIndex(std::clamp(p.vitesse, 0, choixVitesse->count() - 1));
+    choixPartie->setCurrentIndex(std::max(0, choixPartie->findData(p.manchesPourGagner)));
     choisirLangue(p.langue);
 }
 
 Preferences TForm1::preferences() const {
-    return {seSouvenir_,
-            lireProfondeur(),
-            TrackBar1->value(),
-            RadioGroup1ItemIndex() + 1,
-            CheckBox1->isChecked(),
-            std::max(0, choixVitesse->currentIndex()),
-            langue()};
+    Preferences p;
+    p.seSouvenir = caseSouvenir->isChecked();
+    p.profondeur = lireProfondeur();
+    p.difficulte = TrackBar1->value();
+    p.nbJoueurs = RadioGroup1ItemIndex() + 1;
+    p.commencer = CheckBox1->isChecked();
+    p.vitesse = std::max(0, choixVitesse->currentIndex());
+    p.manchesPourGagner = choixPartie->currentData().toInt();
+    p.langue = langue();
+    return p;
 }
 
-void TForm1::ecrirePreferences() {
-    if (!seSouvenir_) return;
-    if (const std::optional<Erreur> e = depot_.ecrirePreferences(preferences()))
-        signaler(messageEcriturePreferences(*e));
-}
-
-void TForm1::changerSouvenir(bool oui) {
-    seSouvenir_ = oui;
-    if (oui) {
-        ecrirePreferences();
-        return;
-    }
-    // The settings file is what tells the next run to remember: without it, that run reads
-    // nothing. The match and the statistics kept so far stay where they are.
-    depot_.oublierPreferences();
-}
-
-void TForm1::offrirReprise() {
-    if (!aReprendre_ || !seSouvenir_) return;
-    offre_ = new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
-                             tr("Reprendre la partie interrompue ?"), QMessageBox::NoButton, this);
-    QPushButton* oui = offre_->addButton(tr("Oui"), QMessageBox::YesRole);
-    offre_->addButton(tr("Non"), QMessageBox::NoRole);
-    offre_->setDefaultButton(oui);
-    offre_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(offre_, &QMessageBox::finished, this, [this, oui] {
-        const bool reprendre = offre_ && offre_->clickedButton() == oui;
-        const PartieRestauree r = *std::exchange(aReprendre_, std::nullopt);
-        if (!reprendre) {
-            ecritures_.supprimer(depot_.cheminPartie());
-            return;
-        }
-        Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
-        Form2->setProfondeurConseil(lireProfondeur());
-        Form2->reprendrePartie(r);
-    });
-    offre_->open();
-    emit messageAffiche(offre_->text());
-}
-
-void TForm1::sauverPartie() {
-    if (!seSouvenir_) return;
-    const Resultat<std::string> texte =
-        ecrireSauvegarde(Form2->ouverture(), Form2->coupsJoues(), Form2->partie());
-    if (texte.ok())
-        ecritures_.ecrire(depot_.cheminPartie(), texte.valeur());
-    else if (texte.erreur().code == CodeErreur::Terminee)
-        ecritures_.supprimer(depot_.cheminPartie());
-}
-
-// The board window has closed: a match that ended is counted and no longer kept; one abandoned
-// is kept as it was left.
-void TForm1::finDePartie() {
-    if (!seSouvenir_) return;
-    if (!finie(Form2->partie())) return sauverPartie();
-    ecritures_.supprimer(depot_.cheminPartie());
-    if (!compterPartie(stats_, Form2->partie())) return;
-    const Resultat<std::string> texte = ecrireStatistiques(stats_);
-    if (texte.ok()) ecritures_.ecrire(depot_.cheminStatistiques(), texte.valeur());
-}
-
-void TForm1::montrerStatistiques() {
-    fenetreStatistiques->montrer(stats_, [this] {
-        stats_ = {};
-        if (seSouvenir_) ecritures_.supprimer(depot_.cheminStatistiques());
-    });
-}
-
-// A message box about the files kept, over this window; the program goes on.
 void TForm1::signaler(const QString& texte) {
-    if (!isVisible()) {
-        aSignaler_.push_back(texte);
-        return;
-    }
-    auto* b = new QMessageBox(QMessageBox::Warning, QStringLiteral("Nolvara"), texte,
-                              QMessageBox::Ok, this);
-    b->setAttribute(Qt::WA_DeleteOnClose);
-    b->open();
-    emit messageAffiche(texte);
+    messages_.ajouter(texte);
+}
+
+void TForm1::offrirReprise(std::function<void(bool)> reponse) {
+    messages_.demander(
+        tr("Reprendre la partie interrompue ?"), true,
+        [this, reponse = std::move(reponse)](bool oui) {
+            offre_ = nullptr;
+            reponse(oui);
+        },
+        [this](QMessageBox* b) { offre_ = b; });
 }
 
 void TForm1::afficherDifficulte() {
@@ -387,7 +303,7 @@ int TForm1::lireProfondeur() const {
     return std::clamp(v, SpinEdit1->minimum(), SpinEdit1->maximum());
 }
 
-void TForm1::Button1Click() {
+Partie TForm1::reglagesDuMatch() {
     Partie& p = reglages_;
     p.joueur = true;
     p.joueurQuiCommence = CheckBox1->isChecked();
@@ -399,11 +315,12 @@ void TForm1::Button1Click() {
         afficherDifficulte();
         p.profondeur = lireProfondeur();
     }
-    Form2->setVitesse(kVitesses[std::max(0, choixVitesse->currentIndex())]);
-    Form2->setProfondeurConseil(lireProfondeur());
-    ecrirePreferences();
-    // Modal: this window takes no input until the board window has closed.
-    Form2->jouerPartie(p);
+    p.manchesPourGagner = choixPartie->currentData().toInt();
+    return p;
+}
+
+void TForm1::Button1Click() {
+    emit ok(reglagesDuMatch());
 }
 
 } // namespace nolvara

@@ -1,27 +1,24 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The settings window, the program's main window: players, difficulty, depth, who begins.
+// The settings window, the program's main window: players, difficulty, depth, who begins, and
+// beyond them the pace, the language, the match's length, the memory and play over the network.
+// It shows and edits; what its choices start is the program's (app/).
 #pragma once
 
 #include "game/partie.h"
 #include "memoire/depot.h"
-#include "memoire/ecritures.h"
-#include "memoire/sauvegarde.h"
-#include "memoire/statistiques.h"
 #include "ui/echelle.h"
+#include "ui/file_messages.h"
 
 #include <QMessageBox>
 #include <QPointer>
 #include <QTranslator>
 #include <QWidget>
 
-#include <optional>
-
-#include <random>
+#include <functional>
 
 class QCheckBox;
-
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -32,16 +29,12 @@ class QSpinBox;
 
 namespace nolvara {
 
-class TForm2;
 class TFormStatistiques;
 
 class TForm1 : public QWidget {
     Q_OBJECT
 public:
-    // generateur: the random source of the computer's choices, seeded by the caller; depot:
-    // where the program keeps what it remembers when the player asks it to.
-    TForm1(std::mt19937 generateur, Depot depot, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit TForm1(QWidget* parent = nullptr);
 
     QLabel* Label1;
     QLabel* Label3;
@@ -53,37 +46,40 @@ public:
     QRadioButton* RadioGroup1Items[2]; // "1 joueur", "2 joueurs"
     QCheckBox* CheckBox1;
     QPushButton* Button1;
-    // Beyond them: how fast the board window shows the moves.
+    // Beyond them, in the free space, after them in the focus order.
     QLabel* labelVitesse;
     QComboBox* choixVitesse; // "Lente", "Normale", "Rapide", "Instantanée"
-    // The language of every text, for the run: French, the game's own, whatever the system's.
     QLabel* labelLangue;
-    QComboBox* choixLangue; // "Français", "English", each in its own language
-    // Memory between runs, the player's choice, off by default: the settings, the match in
-    // progress and the statistics.
+    QComboBox* choixLangue;  // "Français", "English", each in its own language
     QCheckBox* caseSouvenir; // "Se souvenir"
     QPushButton* boutonStatistiques;
+    QPushButton* boutonReseau; // "Réseau…"
+    QLabel* labelPartie;
+    QComboBox* choixPartie; // "Jusqu'à la fin", "En 3 manches gagnées"...
     TFormStatistiques* fenetreStatistiques;
-
-    // The board window, created hidden with this one; the same serves every match.
-    TForm2* Form2;
 
     // The settings as the controls last wrote them, which the next match is played under.
     const Partie& reglages() const { return reglages_; }
-    std::mt19937& generateur() { return generateur_; }
+    // The settings OK gives, without playing: for a match over the network.
+    Partie reglagesDuMatch();
 
-    // The code of the language chosen ("fr", "en"), and the choice of another: both windows
-    // take it at once.
+    // The code of the language chosen ("fr", "en"), and the choice of another: every window
+    // takes it at once.
     QString langue() const;
     void choisirLangue(const QString& code);
 
-    // Whether the program remembers, and the statistics it keeps.
-    bool seSouvient() const { return seSouvenir_; }
-    const Statistiques& statistiques() const { return stats_; }
-    // The message box that asks whether to resume an interrupted match, while it is up.
+    // The choices as kept between runs, and back.
+    Preferences preferences() const;
+    void appliquer(const Preferences& p);
+    int profondeurConseil() const { return lireProfondeur(); }
+
+    // A message about the program's files, after those already waiting; each over this window,
+    // or over the board when it is open.
+    void signaler(const QString& texte);
+    // "Reprendre la partie interrompue ?", once the messages waiting have been read.
+    void offrirReprise(std::function<void(bool)> reponse);
+    // The offer while it is up.
     QMessageBox* offre() const { return offre_; }
-    // Every write asked so far is done.
-    void attendreEcritures() { ecritures_.attendre(); }
 
     // Index of the selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;
@@ -91,7 +87,14 @@ public:
     double facteur() const { return ajustement_.facteur(); }
 
 signals:
-    // A message box about the files kept between runs opened with this text.
+    // OK: a match under these settings.
+    void ok(const nolvara::Partie& reglages);
+    // A choice that is kept between runs changed.
+    void preferencesChangees();
+    void souvenirChange(bool oui);
+    void statistiquesDemandees();
+    void reseauDemande();
+    // A message box opened with this text.
     void messageAffiche(const QString& texte);
 
 public slots:
@@ -104,35 +107,17 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    void creerAjouts();
     void retraduire();
-    void appliquer(const Preferences& p);
-    Preferences preferences() const;
-    void ecrirePreferences();
-    void changerSouvenir(bool oui);
-    void lireMemoire();
-    void offrirReprise();
-    void sauverPartie();
-    void finDePartie();
-    void montrerStatistiques();
-    void signaler(const QString& texte);
     void afficherDifficulte();
     int lireProfondeur() const;
 
     Disposition disposition_;
     AjustementEcran ajustement_;
     Partie reglages_;
-    std::mt19937 generateur_;
     QTranslator traductionJeu_, traductionQt_;
-
-    Depot depot_;
-    bool seSouvenir_ = false;
-    Statistiques stats_;
-    std::optional<PartieRestauree> aReprendre_; // read at start, offered once shown
-    std::vector<QString> aSignaler_;            // troubles met before the window showed
+    FileMessages messages_;
     QPointer<QMessageBox> offre_;
-    bool dejaMontree_ = false;
-    bool echecSignale_ = false; // one word of a failed write a run is enough
-    Ecritures ecritures_;
 };
 
 } // namespace nolvara

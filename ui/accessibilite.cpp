@@ -4,8 +4,8 @@
 #include "ui/accessibilite.h"
 
 #include "game/coup.h"
-#include "ui/Unit2.h"
 #include "ui/apparence.h"
+#include "ui/geometrie.h"
 #include "ui/paintbox.h"
 #include "ui/textes.h"
 
@@ -80,8 +80,7 @@ public:
     }
 
     TPaintBox* boite() const { return static_cast<TPaintBox*>(widget()); }
-    // The window, while it is whole: none once its destruction has begun.
-    TForm2* form() const { return qobject_cast<TForm2*>(widget()->parentWidget()); }
+    const VuePlateau& vue() const { return boite()->vue(); }
 
     int childCount() const override { return kEnfantsPlateau; }
     QAccessibleInterface* child(int i) const override {
@@ -103,16 +102,12 @@ public:
     }
 
     // The ringed pit while the board holds the keyboard's focus.
-    Trou trouFocalise() const {
-        const TForm2* f = form();
-        return f && boite()->hasFocus() ? f->selection() : Trou{};
-    }
-    // Whether the side to move may play the pit now, a person to move.
+    Trou trouFocalise() const { return boite()->hasFocus() ? vue().selection : Trou{}; }
+    // Whether the side to move may play the pit now, a person here to move.
     bool jouable(Trou t) const {
-        const TForm2* f = form();
-        if (!f || !f->attendUnePersonne()) return false;
-        const Partie& p = f->partie();
-        return t.ligne == ligneDe(p.joueur) &&
+        const VuePlateau& v = vue();
+        const Partie& p = v.partie;
+        return v.jouable && t.ligne == ligneDe(p.joueur) &&
                coupLegal(p.TableauJeu, p.TableauFosses, p.joueur, t.colonne);
     }
     // A rectangle of the drawing's logical pixels on the screen, at the board's factor.
@@ -164,7 +159,7 @@ private:
 };
 
 bool EnfantAccessible::isValid() const {
-    return plateau_.isValid() && plateau_.form();
+    return plateau_.isValid();
 }
 
 QWindow* EnfantAccessible::window() const {
@@ -176,9 +171,9 @@ QAccessibleInterface* EnfantAccessible::parent() const {
 }
 
 QString EnfantAccessible::text(QAccessible::Text t) const {
-    const TForm2* f = plateau_.form();
-    if (t != QAccessible::Name || !f) return {};
-    const Partie& m = f->partieAffichee();
+    if (t != QAccessible::Name || !plateau_.isValid()) return {};
+    const VuePlateau& v = plateau_.vue();
+    const Partie& m = v.partie;
     if (estUnTrou(index_)) {
         const Trou p = trouDe(index_);
         return texteTrou(p.ligne, p.colonne, m.TableauJeu.Tableau(p.ligne, p.colonne),
@@ -190,27 +185,27 @@ QString EnfantAccessible::text(QAccessible::Text t) const {
     case kEnfantReserveNord:
         return texteReserve(false, m.TableauJeu.score_nord);
     case kEnfantTrait:
-        return f->patientez() ? textePatientez() : texteTrait(m.joueur);
+        return v.patientez ? textePatientez() : texteTrait(m.joueur);
     default:
-        return f->annonce();
+        return v.annonce;
     }
 }
 
 QRect EnfantAccessible::rect() const {
     if (estUnTrou(index_)) {
         const Trou p = trouDe(index_);
-        return plateau_.surEcran(QRectF(140 * p.colonne + 90, 140 * p.ligne + 40, 100, 100));
+        return plateau_.surEcran(geometrie::boiteTrou(p.ligne, p.colonne));
     }
     switch (index_) {
     case kEnfantReserveSud:
-        return plateau_.surEcran(QRectF(1050, 225, 125, 125));
+        return plateau_.surEcran(geometrie::boiteReserve(true));
     case kEnfantReserveNord:
-        return plateau_.surEcran(QRectF(75, 225, 125, 125));
+        return plateau_.surEcran(geometrie::boiteReserve(false));
     case kEnfantTrait: {
-        // Where the board draws it: at (500, 50), in its font.
+        // Where the board draws it, in its font.
         const QFontMetrics fm(policeComic(27), plateau_.boite());
-        return plateau_.surEcran(
-            QRectF(500, 50, fm.horizontalAdvance(text(QAccessible::Name)), fm.height()));
+        return plateau_.surEcran(QRectF(
+            geometrie::kTrait, QSizeF(fm.horizontalAdvance(text(QAccessible::Name)), fm.height())));
     }
     default:
         return {}; // the live status is not drawn
@@ -247,8 +242,9 @@ void EnfantAccessible::doAction(const QString& action) {
     const Trou p = trouDe(index_);
     if (action != pressAction() || !plateau_.jouable(p)) return;
     // A click at the pit's centre, through the same way as the mouse's.
+    const QPoint centre = geometrie::centreTrou(p.ligne, p.colonne);
     if (const auto& clic = plateau_.boite()->OnMouseDown)
-        clic(Qt::LeftButton, Qt::NoModifier, 140 * p.colonne + 140, 140 * p.ligne + 90);
+        clic(Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
 }
 
 QStringList EnfantAccessible::keyBindingsForAction(const QString& action) const {
@@ -258,12 +254,11 @@ QStringList EnfantAccessible::keyBindingsForAction(const QString& action) const 
 
 QAccessibleInterface* fabrique(const QString&, QObject* o) {
     auto* boite = qobject_cast<TPaintBox*>(o);
-    if (!boite || !qobject_cast<TForm2*>(boite->parentWidget())) return nullptr;
-    return new PlateauAccessible(boite);
+    return boite ? new PlateauAccessible(boite) : nullptr;
 }
 
-PlateauAccessible* plateauDe(TForm2& f) {
-    return dynamic_cast<PlateauAccessible*>(QAccessible::queryAccessibleInterface(f.PaintBox1));
+PlateauAccessible* plateauDe(TPaintBox& b) {
+    return dynamic_cast<PlateauAccessible*>(QAccessible::queryAccessibleInterface(&b));
 }
 
 } // namespace
@@ -272,12 +267,12 @@ void installerAccessibilite() {
     QAccessible::installFactory(fabrique);
 }
 
-void signalerPlateau(TForm2& f) {
-    if (PlateauAccessible* p = plateauDe(f)) p->signaler();
+void signalerPlateau(TPaintBox& plateau) {
+    if (PlateauAccessible* p = plateauDe(plateau)) p->signaler();
 }
 
-void annoncer(TForm2& f) {
-    if (PlateauAccessible* p = plateauDe(f)) p->annoncer();
+void annoncer(TPaintBox& plateau) {
+    if (PlateauAccessible* p = plateauDe(plateau)) p->annoncer();
 }
 
 } // namespace nolvara

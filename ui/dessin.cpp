@@ -4,9 +4,8 @@
 // The drawing of the board, in PaintBox1's logical pixels.
 #include "ui/dessin.h"
 
-#include "ui/Unit2.h"
 #include "ui/apparence.h"
-#include "ui/paintbox.h"
+#include "ui/geometrie.h"
 #include "ui/textes.h"
 
 #include <QPainter>
@@ -45,10 +44,12 @@ public:
         preparerForme();
         p_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
     }
-    void ellipse(int x1, int y1, int x2, int y2) {
+    void ellipse(int x1, int y1, int x2, int y2) { ellipse(QRect(x1, y1, x2 - x1, y2 - y1)); }
+    void ellipse(const QRect& r) {
         preparerForme();
-        p_.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
+        p_.drawEllipse(r);
     }
+    void texte(QPoint a, const QString& s) { texte(a.x(), a.y(), s); }
     void texte(int x, int y, const QString& s) {
         p_.setFont(police_);
         const QFontMetrics fm = p_.fontMetrics();
@@ -79,13 +80,14 @@ void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur
     QPen pen(couleur, largeur, style);
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QPointF(140 * t.colonne + 140, 140 * t.ligne + 90), rayon, rayon);
+    p.drawEllipse(QPointF(geometrie::centreTrou(t.ligne, t.colonne)), rayon, rayon);
 }
 
 } // namespace
 
-void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool patientez,
-                     const Anneaux& anneaux) {
+void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v) {
+    using namespace geometrie;
+    const Partie& m = v.partie;
     const T_TableauJeu& TableauJeu = m.TableauJeu;
     const T_Fosses& TableauFosses = m.TableauFosses;
     Canevas c(p, police, kTexte);
@@ -96,13 +98,11 @@ void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool pat
     c.rectangle(220, 51, 1000, 550);
     c.ellipse(0, 50, 500, 550);
     c.ellipse(750, 50, 1250, 550);
-    c.texte(85, 350, texteJoueur(false));
-    c.texte(1065, 350, texteJoueur(true));
+    for (bool sud : {false, true}) c.texte(nomJoueur(sud), texteJoueur(sud));
     c.couleurFond(kJaune);
-    c.ellipse(75, 225, 200, 350);
-    c.ellipse(1050, 225, 1175, 350);
-    c.texte(130, 270, QString::number(TableauJeu.score_nord));
-    c.texte(1105, 270, QString::number(TableauJeu.score_sud));
+    for (bool sud : {false, true}) c.ellipse(boiteReserve(sud));
+    c.texte(texteReserve(false), QString::number(TableauJeu.score_nord));
+    c.texte(texteReserve(true), QString::number(TableauJeu.score_sud));
 
     const Trou cpu = trouCPU(m);
     for (int I = 1; I <= kLignes; ++I) {
@@ -115,31 +115,23 @@ void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool pat
                 c.couleurFond(kJaune);
             else
                 c.couleurFond(kBlanc);
-            c.ellipse(140 * J + 90, 140 * I + 40, 140 * J + 190, 140 * I + 140);
-            c.texte(140 * J + 135, 140 * I + 70, QString::number(TableauJeu.Tableau(I, J)));
+            c.ellipse(boiteTrou(I, J));
+            c.texte(geometrie::texteTrou(I, J), QString::number(TableauJeu.Tableau(I, J)));
         }
     }
 
     // While a move is shown the waiting text keeps the fill of the last pit drawn.
-    if (patientez) {
-        c.texte(500, 50, textePatientez());
-    } else if (m.joueur) {
-        c.couleurFond(kJaune);
-        c.texte(500, 50, texteTrait(true));
+    if (v.patientez) {
+        c.texte(kTrait, textePatientez());
     } else {
-        c.couleurFond(kRouge);
-        c.texte(500, 50, texteTrait(false));
+        c.couleurFond(m.joueur ? kJaune : kRouge);
+        c.texte(kTrait, texteTrait(m.joueur));
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    anneau(p, anneaux.dernierCoup, 55, kAnneauDernier, 2, Qt::SolidLine);
-    anneau(p, anneaux.selection, 60, kAnneauSelection, 3, Qt::SolidLine);
-    anneau(p, anneaux.conseil, 65, kAnneauConseil, 3, Qt::DashLine);
-}
-
-void TForm2::PaintBox1Paint(QPainter& p) {
-    dessinerPlateau(p, PaintBox1->font(), partieAffichee(), patientez(),
-                    {dernierCoup(), selection(), trouConseille()});
+    anneau(p, v.dernierCoup, 55, kAnneauDernier, 2, Qt::SolidLine);
+    anneau(p, v.selection, 60, kAnneauSelection, 3, Qt::SolidLine);
+    anneau(p, v.conseil, 65, kAnneauConseil, 3, Qt::DashLine);
 }
 
 } // namespace nolvara

@@ -5,7 +5,7 @@
 // turn, in PaintBox1's logical pixels. It reads what it is given and writes nothing.
 #pragma once
 
-#include "game/partie.h"
+#include "ui/vue.h"
 
 #include <QFont>
 
@@ -13,17 +13,7 @@ class QPainter;
 
 namespace nolvara {
 
-// The rings around pits, outside their circles (row 0: none): the last move's start, the
-// keyboard's selection, the computer's advice.
-struct Anneaux {
-    Trou dernierCoup;
-    Trou selection;
-    Trou conseil;
-};
-
-// Draws the board of m. police is the window's font, which the texts start from; patientez
-// while a move is being carried out ("Patientez ..." in place of the turn).
-void dessinerPlateau(QPainter& p, const QFont& police, const Partie& m, bool patientez,
-                     const Anneaux& anneaux);
+// Draws the board as v shows it. police is the window's font, which the texts start from.
+void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v);
 
 } // namespace nolvara

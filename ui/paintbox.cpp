@@ -3,6 +3,8 @@
 
 #include "ui/paintbox.h"
 
+#include "ui/dessin.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -22,12 +24,11 @@ void TPaintBox::setFacteur(double f) {
 }
 
 void TPaintBox::paintEvent(QPaintEvent*) {
-    if (!OnPaint) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (facteur_ != 1.0) p.scale(facteur_, facteur_);
-    OnPaint(p);
+    dessinerPlateau(p, font(), vue_);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {

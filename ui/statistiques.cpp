@@ -4,6 +4,7 @@
 #include "ui/statistiques.h"
 
 #include "ui/apparence.h"
+#include "ui/boites.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@
 namespace nolvara {
 
 TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Nolvara"));
+
     setFont(policeSegoe(12));
     tableau = new QTableWidget(0, 6, this);
     tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -51,6 +52,7 @@ void TFormStatistiques::montrer(const Statistiques& s, std::function<void()> rem
 }
 
 void TFormStatistiques::retraduire() {
+    setWindowTitle(tr("Statistiques — Nolvara"));
     tableau->setHorizontalHeaderLabels({tr("Adversaire"), tr("Parties gagnées"),
                                         tr("Parties perdues"), tr("Manches gagnées"),
                                         tr("Manches perdues"), tr("Manches nulles")});
@@ -73,7 +75,8 @@ void TFormStatistiques::remplir() {
                                 ? tr("L'ordinateur, profondeur %1, difficulté %2%")
                                       .arg(adversaire.profondeur)
                                       .arg(adversaire.difficulte)
-                                : tr("Une deuxième personne");
+                            : adversaire.reseau ? tr("Une personne en réseau")
+                                                : tr("Une deuxième personne");
         const qint64 nombres[] = {bilan.partiesGagnees, bilan.partiesPerdues, bilan.manchesGagnees,
                                   bilan.manchesPerdues, bilan.manchesNulles};
         tableau->setItem(ligne, 0, new QTableWidgetItem(nom));
@@ -94,12 +97,8 @@ void TFormStatistiques::remplir() {
 }
 
 void TFormStatistiques::demanderRemise() {
-    auto* q =
-        new QMessageBox(QMessageBox::Question, QStringLiteral("Nolvara"),
-                        tr("Remettre les statistiques à zéro ?"), QMessageBox::NoButton, this);
-    QPushButton* oui = q->addButton(tr("Oui"), QMessageBox::YesRole);
-    q->setDefaultButton(q->addButton(tr("Non"), QMessageBox::NoRole));
-    q->setAttribute(Qt::WA_DeleteOnClose);
+    QAbstractButton* oui = nullptr;
+    QMessageBox* q = question(this, tr("Remettre les statistiques à zéro ?"), false, &oui);
     connect(q, &QMessageBox::finished, this, [this, q, oui] {
         if (q->clickedButton() != oui) return;
         stats_ = {};

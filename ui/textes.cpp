@@ -85,6 +85,12 @@ QString texteConseil(const Conseil& c, int profondeur) {
         .arg(profondeur);
 }
 
+QString nomLongueur(int manchesPourGagner) {
+    if (manchesPourGagner <= 0)
+        return Jeu::tr("Jusqu'à la fin", "the match's length: the rules' end");
+    return Jeu::tr("En %1 manches gagnées", "the match's length").arg(manchesPourGagner);
+}
+
 QString texteJoueur(bool sud) {
     return sud ? Jeu::tr("Joueur1", "drawn on the board, beside the side's store")
                : Jeu::tr("Joueur2", "drawn on the board, beside the side's store");

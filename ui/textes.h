@@ -27,6 +27,9 @@ QString texteStatut(const Partie& p);
 // The advice: "Conseil : trou 3 (avance attendue : +4 graines, profondeur 6)".
 QString texteConseil(const Conseil& c, int profondeur);
 
+// A match's length in the settings window: "Jusqu'à la fin", "En 3 manches gagnées".
+QString nomLongueur(int manchesPourGagner);
+
 // The texts drawn on the board.
 QString texteJoueur(bool sud); // "Joueur1", "Joueur2"
 QString texteTrait(bool sud);  // "A J1 de jouer", "A J2 de jouer"

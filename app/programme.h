@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The program's parts, made and joined: the computer's thinking, the arbitre that runs the match
+// being played, the memory between runs, and the two windows. The settings window's OK, or a
+// match resumed, gives the arbitre a session and opens the board on it; the memory keeps the
+// match whenever it waits for a person and when its board closes.
+#pragma once
+
+#include "joueurs/arbitre.h"
+#include "joueurs/reflexion.h"
+#include "memoire/souvenirs.h"
+
+#include <QObject>
+
+#include <memory>
+#include <random>
+
+namespace nolvara {
+
+class TForm1;
+class TForm2;
+
+class Programme : public QObject {
+    Q_OBJECT
+public:
+    // generateur: the random source of the computer's choices; depot: where the memory keeps
+    // its files when the player asks it to.
+    Programme(std::mt19937 generateur, Depot depot);
+    ~Programme() override;
+
+    // Reads what the player asked to be remembered, then shows the settings window: the
+    // messages about unreadable files come first, then the offer to resume a match.
+    void demarrer();
+    // The desktop's session ends: the board closes, then the settings window, as a person would
+    // close them, and the program ends.
+    void fermerTout();
+
+    Reflexion reflexion;
+    Arbitre arbitre{reflexion};
+    Souvenirs souvenirs;
+    TForm1* Form1; // the main window; the board window is its child
+    TForm2* Form2;
+
+private:
+    void jouer(Session s);
+    void lireSouvenirs(const Preferences& lues);
+    void proposerReprise();
+    void signalerIllisible(Fichier f, const Probleme& p);
+    void signalerEchec(Fichier f, const Erreur& e);
+
+    std::unique_ptr<TForm1> form1_;
+};
+
+} // namespace nolvara

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "joueurs/arbitre.h"
+
+#include "joueurs/reflexion.h"
+
+namespace nolvara {
+
+Arbitre::Arbitre(Reflexion& reflexion, QObject* parent) : QObject(parent), reflexion_(reflexion) {
+    connect(&reflexion_, &Reflexion::coupChoisi, this, &Arbitre::jouerOrdinateur);
+    connect(&reflexion_, &Reflexion::conseilPret, this, &Arbitre::conseilRecu);
+}
+
+void Arbitre::commencer(Session s) {
+    reflexion_.abandonner();
+    session_ = std::move(s);
+    ouverte_ = true;
+    ++version_;
+    // Nothing is asked until the view has shown the match.
+    enLecture_ = true;
+    aVenir_.clear();
+    aVenir_.push_back(session_.montrer());
+}
+
+void Arbitre::vuePrete() {
+    if (!ouverte_ || aVenir_.empty()) return;
+    const Tour t = std::move(aVenir_.front());
+    aVenir_.pop_front();
+    emit aMontrer(t);
+}
+
+bool Arbitre::attendUnePersonne() const {
+    return ouverte_ && !enLecture_ && session_.attente() == Session::Attente::Personne;
+}
+
+bool Arbitre::attendUnJoueur() const {
+    if (!ouverte_ || enLecture_) return false;
+    const Session::Attente a = session_.attente();
+    return a == Session::Attente::Ordinateur || a == Session::Attente::Distant;
+}
+
+void Arbitre::montrer(const Tour& t) {
+    if (!ouverte_) return;
+    if (enLecture_) {
+        aVenir_.push_back(t);
+        return;
+    }
+    enLecture_ = true;
+    emit aMontrer(t);
+}
+
+void Arbitre::lectureFinie() {
+    if (!ouverte_ || !enLecture_) return;
+    if (!aVenir_.empty()) return vuePrete();
+    enLecture_ = false;
+    suite();
+}
+
+// Everything is shown: the player of the side to move has the turn.
+void Arbitre::suite() {
+    switch (session_.attente()) {
+    case Session::Attente::Fin:
+        emit terminee();
+        break;
+    case Session::Attente::Ordinateur:
+        reflexion_.choisir(session_.partie());
+        break;
+    case Session::Attente::Personne:
+        emit auRepos();
+        break;
+    case Session::Attente::Distant:
+        break; // its move comes by coupDistant
+    }
+}
+
+void Arbitre::jouerOrdinateur(std::uint8_t colonne) {
+    if (!ouverte_ || enLecture_ || session_.attente() != Session::Attente::Ordinateur) return;
+    std::optional<Tour> t = session_.jouer(colonne);
+    ++version_;
+    emit changee();
+    // No move, or one the rules refuse: the computer's turn ends without one, and the match
+    // waits where it stands.
+    if (!t) return;
+    montrer(*t);
+}
+
+void Arbitre::coupDistant(const Tour& t) {
+    ++version_;
+    emit changee();
+    montrer(t);
+}
+
+void Arbitre::presser(Trou t) {
+    if (!attendUnePersonne()) return;
+    std::optional<Tour> tour = session_.presser(t);
+    if (!tour) return;
+    if (!tour->coups.empty()) {
+        ++version_;
+        emit changee();
+    }
+    montrer(*tour);
+}
+
+bool Arbitre::peutAnnuler() const {
+    return attendUnePersonne() && session_.peutAnnuler();
+}
+
+bool Arbitre::peutRetablir() const {
+    return attendUnePersonne() && session_.peutRetablir();
+}
+
+void Arbitre::annuler() {
+    if (!peutAnnuler()) return;
+    session_.annuler();
+    ++version_;
+    emit changee();
+    montrer(session_.montrer());
+}
+
+void Arbitre::retablir() {
+    if (!peutRetablir()) return;
+    session_.retablir();
+    ++version_;
+    emit changee();
+    montrer(session_.montrer());
+}
+
+void Arbitre::abandonner() {
+    if (!ouverte_ || !session_.abandonner(session_.campQuiAbandonne())) return;
+    reflexion_.abandonner();
+    ++version_;
+    emit changee();
+    emit terminee();
+}
+
+void Arbitre::conseiller(int profondeur) {
+    if (!attendUnePersonne()) return;
+    conseille_ = version_;
+    reflexion_.conseiller(session_.partie(), profondeur);
+}
+
+void Arbitre::conseilRecu(const Conseil& c) {
+    if (!ouverte_ || conseille_ != version_) return;
+    conseille_ = 0;
+    emit conseil(c);
+}
+
+void Arbitre::fermer() {
+    reflexion_.abandonner();
+    ouverte_ = false;
+    enLecture_ = false;
+    aVenir_.clear();
+}
+
+} // namespace nolvara

@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "ui/presentation.h"
+
+#include "joueurs/arbitre.h"
+#include "ui/textes.h"
+
+#include <QStringList>
+
+namespace nolvara {
+
+Presentation::Presentation(Arbitre& arbitre, QObject* parent) : QObject(parent), arbitre_(arbitre) {
+    connect(&lecture_, &Lecture::imageChangee, this, [this] { emit aPeindre(true); });
+    connect(&lecture_, &Lecture::statut, this, &Presentation::statut);
+    connect(&lecture_, &Lecture::message, this, &Presentation::message);
+    connect(&lecture_, &Lecture::terminee, this, &Presentation::finLecture);
+    connect(&arbitre_, &Arbitre::aMontrer, this, &Presentation::tourEnCours);
+    connect(&arbitre_, &Arbitre::conseil, this, [this](const Conseil& c) {
+        if (c.colonne == 0) return;
+        conseil_ = c;
+        emit aPeindre(false);
+    });
+    // The advice holds for the match it was asked on only.
+    connect(&arbitre_, &Arbitre::changee, this, [this] {
+        conseil_.reset();
+        emit aPeindre(false);
+    });
+}
+
+bool Presentation::auRepos() const {
+    return !lecture_.enCours() && arbitre_.attendUnePersonne();
+}
+
+VuePlateau Presentation::vue() const {
+    const Partie& match = arbitre_.session().partie();
+    const Etape* image = lecture_.image();
+    VuePlateau v;
+    v.partie = image ? image->partie : match;
+    v.patientez = image && image->patientez;
+    v.jouable = auRepos();
+    v.dernierCoup = v.partie.dernierCoup;
+    if (v.jouable) v.selection = selection_.trou(match);
+    if (conseil_)
+        v.conseil = {static_cast<std::int8_t>(ligneDe(match.joueur)),
+                     static_cast<std::int8_t>(conseil_->colonne)};
+    QStringList phrases;
+    for (int c : annonce_) phrases << texteCoupOrdinateur(c);
+    v.annonce = phrases.join(QLatin1Char(' '));
+    return v;
+}
+
+void Presentation::ouvrir() {
+    selection_.effacer();
+    annonce_.clear();
+    conseil_.reset();
+}
+
+void Presentation::deplacerSelection(int pas) {
+    if (!auRepos()) return;
+    selection_.deplacer(arbitre_.session().partie(), pas);
+    emit aPeindre(false);
+}
+
+void Presentation::tourEnCours(const Tour& t) {
+    // A person's move: the ring starts afresh for the next mover, and the computer's next moves
+    // will be said anew. A turn with no move shows the match as it stands: a new one, a resumed
+    // one, or one taken back.
+    if (t.coups.empty() || !t.coups.front().parOrdinateur) {
+        selection_.effacer();
+        annonce_.clear();
+    }
+    lecture_.montrer(t);
+}
+
+void Presentation::finLecture() {
+    emit statut(arbitre_.session().partie());
+    // The computer's move is said once it has been shown.
+    const Tour& t = lecture_.tour();
+    const bool ordinateur = !t.coups.empty() && t.coups.front().parOrdinateur;
+    if (ordinateur) annonce_.push_back(t.coups.front().colonne);
+    arbitre_.lectureFinie();
+    emit aPeindre(true);
+    if (ordinateur) emit annonce();
+    emit lectureFinie();
+}
+
+} // namespace nolvara

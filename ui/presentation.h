@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the board shows of the match that the arbitre runs, as one VuePlateau: each turn's steps
+// played back, the rings (the last move, the keyboard's selection, the advice) and what the live
+// status says of the computer's moves. The board window paints it and shows the rest.
+#pragma once
+
+#include "cpu/conseil.h"
+#include "ui/lecture.h"
+#include "ui/selection.h"
+#include "ui/vue.h"
+
+#include <QObject>
+
+#include <optional>
+#include <vector>
+
+namespace nolvara {
+
+class Arbitre;
+
+class Presentation : public QObject {
+    Q_OBJECT
+public:
+    explicit Presentation(Arbitre& arbitre, QObject* parent = nullptr);
+
+    Lecture& lecture() { return lecture_; }
+    const Lecture& lecture() const { return lecture_; }
+    // The board as it stands now.
+    VuePlateau vue() const;
+    // Whether a person here may act: nothing is shown, and the match waits for one.
+    bool auRepos() const;
+    const std::optional<Conseil>& conseil() const { return conseil_; }
+
+    // A new opening: the rings and the live status start afresh.
+    void ouvrir();
+    // The keyboard's ring moves, at rest.
+    void deplacerSelection(int pas);
+    int colonneSelectionnee() const { return selection_.colonne(); }
+
+signals:
+    // The view changed: to be painted now (a picture of a move), or at the next paint.
+    void aPeindre(bool maintenant);
+    void statut(const nolvara::Partie& p);
+    // A message box; the playback goes on once lecture().reprendre() is called.
+    void message(const nolvara::Message& m);
+    // The live status has something new to say.
+    void annonce();
+    // Every step given so far is shown.
+    void lectureFinie();
+
+private:
+    void tourEnCours(const Tour& t);
+    void finLecture();
+
+    Arbitre& arbitre_;
+    Lecture lecture_;
+    Selection selection_;
+    std::optional<Conseil> conseil_;
+    std::vector<int> annonce_; // the computer's columns since a person's last move
+};
+
+} // namespace nolvara
