@@ -22,7 +22,7 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
     Form2 = new TForm2(arbitre, Form1);
     connect(Form1, &TForm1::ok, this, [this](const Partie& reglages) {
         souvenirs.ecrirePreferences(Form1->preferences());
-        jouer(Session(reglages));
+        nouvellePartie(reglages);
     });
     connect(Form1, &TForm1::preferencesChangees, this,
             [this] { souvenirs.ecrirePreferences(Form1->preferences()); });
@@ -66,6 +66,11 @@ void Programme::proposerReprise() {
         std::optional<Session> s = Session::reprendre(r.reglages, r.coups);
         if (s) jouer(std::move(*s));
     });
+}
+
+void Programme::nouvellePartie(Partie reglages) {
+    reglages.colonneCPU = arbitre.session().partie().colonneCPU;
+    jouer(Session(reglages));
 }
 
 void Programme::jouer(Session s) {

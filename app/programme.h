@@ -32,6 +32,11 @@ public:
     // Reads what the player asked to be remembered, then shows the settings window: the
     // messages about unreadable files come first, then the offer to resume a match.
     void demarrer();
+    // A new match under reglages, as OK opens one: the pit of the computer's last move carries
+    // over from the match played before.
+    void nouvellePartie(Partie reglages);
+    // The board opens on s.
+    void jouer(Session s);
     // The desktop's session ends: the board closes, then the settings window, as a person would
     // close them, and the program ends.
     void fermerTout();
@@ -43,7 +48,6 @@ public:
     TForm2* Form2;
 
 private:
-    void jouer(Session s);
     void lireSouvenirs(const Preferences& lues);
     void proposerReprise();
     void signalerIllisible(Fichier f, const Probleme& p);

@@ -77,29 +77,29 @@ void Arbitre::suite() {
 void Arbitre::jouerOrdinateur(std::uint8_t colonne) {
     if (!ouverte_ || enLecture_ || session_.attente() != Session::Attente::Ordinateur) return;
     std::optional<Tour> t = session_.jouer(colonne);
-    ++version_;
-    emit changee();
     // No move, or one the rules refuse: the computer's turn ends without one, and the match
     // waits where it stands.
     if (!t) return;
+    ++version_;
     montrer(*t);
+    emit changee();
 }
 
 void Arbitre::coupDistant(const Tour& t) {
     ++version_;
-    emit changee();
     montrer(t);
+    emit changee();
 }
 
 void Arbitre::presser(Trou t) {
     if (!attendUnePersonne()) return;
     std::optional<Tour> tour = session_.presser(t);
     if (!tour) return;
-    if (!tour->coups.empty()) {
-        ++version_;
-        emit changee();
-    }
+    if (tour->coups.empty()) return montrer(*tour);
+    // The move is shown from its first seed before anything else hears of it.
+    ++version_;
     montrer(*tour);
+    emit changee();
 }
 
 bool Arbitre::peutAnnuler() const {
@@ -132,6 +132,15 @@ void Arbitre::abandonner() {
     ++version_;
     emit changee();
     emit terminee();
+}
+
+void Arbitre::poser(const Partie& p) {
+    if (!ouverte_ || enLecture_) return;
+    reflexion_.abandonner();
+    session_.poser(p);
+    ++version_;
+    emit changee();
+    montrer(session_.montrer());
 }
 
 void Arbitre::conseiller(int profondeur) {

@@ -52,6 +52,9 @@ public:
     // The computer's advice for the side to move, at depth profondeur (conseil).
     void conseiller(int profondeur);
 
+    // Sets a match by hand, at rest (Session::poser): for tools and tests.
+    void poser(const Partie& p);
+
     // The friend's move, already played into the session: shown after what is being shown.
     void coupDistant(const Tour& t);
 

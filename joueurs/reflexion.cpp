@@ -28,8 +28,10 @@ template <class Travail, class Reponse> void Reflexion::lancer(Travail travail, 
     auto arret = std::make_shared<Arret>(false);
     arret_ = arret;
     const std::uint64_t n = attendue_ = ++numero_;
-    (void)QtConcurrent::run(&fil_, [this, arret, n, travail = std::move(travail),
+    (void)QtConcurrent::run(&fil_, [this, arret, n, avant = avantRecherche,
+                                    travail = std::move(travail),
                                     reponse = std::move(reponse)]() mutable {
+        if (avant) avant();
         auto resultat = travail(arret.get());
         if (arret->load()) return;
         // Queued to this object: dropped with it if it is gone by then.

@@ -13,6 +13,7 @@
 #include <QThreadPool>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -33,8 +34,12 @@ public:
     void abandonner();
     bool occupee() const { return attendue_ != 0; }
 
+    // What tests replace: runs on the search's thread before each search.
+    std::function<void()> avantRecherche;
+
     // A fresh generator for the choices to come.
     void resemer(std::mt19937 generateur) { generateur_ = std::move(generateur); }
+    std::mt19937& generateur() { return generateur_; }
 
 signals:
     void coupChoisi(std::uint8_t colonne);

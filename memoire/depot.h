@@ -36,8 +36,8 @@ struct Preferences {
     int nbJoueurs = 2;                     // 1 or 2
     bool commencer = true;                 // "Commencer"
     int vitesse = 0;                       // 0 ("Lente") to kNbVitesses - 1
-    int manchesPourGagner = 0;             // the match's length, one of kLongueursDePartie
     QString langue = QStringLiteral("fr"); // "fr", "en", "pt_BR"...
+    int manchesPourGagner = 0;             // the match's length, one of kLongueursDePartie
     friend bool operator==(const Preferences&, const Preferences&) = default;
 };
 

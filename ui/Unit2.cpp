@@ -137,7 +137,7 @@ void TForm2::peindre(bool maintenant) {
     boutonAbandonner->setEnabled(repos);
     const std::optional<Conseil>& c = presentation_.conseil();
     ligneConseil->setText(c ? texteConseil(*c, profondeurConseil_) : QString());
-    signalerPlateau(*PaintBox1);
+    if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }
 
 void TForm2::finLecture() {
@@ -150,6 +150,7 @@ void TForm2::finLecture() {
 
 void TForm2::afficherMessage(const Message& m) {
     peindre(true);
+    signalerPlateau(*PaintBox1); // the board as the move left it is read before the box
     message_ = m;
     const QString s = texteMessage(m);
     boite_ = boite(this, s);
@@ -241,10 +242,6 @@ void TForm2::closeEvent(QCloseEvent* e) {
     e->accept();
     if (std::exchange(ouverture_, false)) emit ouvertureTerminee();
     emit fermee();
-}
-
-void TForm2::reject() {
-    close();
 }
 
 } // namespace nolvara

@@ -63,7 +63,7 @@ public:
     QMessageBox* boiteOuverte() const { return boite_; }
     std::function<void(const QUrl&)> ouvrirDocument; // the desktop's viewer when empty
     double facteur() const { return ajustement_.facteur(); }
-    void reject() override;
+    void reject() override { close(); }
 
 signals:
     void ouvertureTerminee(); // the opening, the computer's first moves included, is shown

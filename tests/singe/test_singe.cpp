@@ -162,7 +162,7 @@ public:
     // Plays one match under r; gives what went wrong, empty when nothing did.
     std::string partie(std::uint32_t graine, const Reglage& r) {
         rng_.seed(graine);
-        banc_.form1->generateur().seed(graine ^ 0xA5A5A5A5u);
+        banc_.programme().reflexion.generateur().seed(graine ^ 0xA5A5A5A5u);
         reglage_ = r;
         banc_.messages.clear();
         banc_.ouverts.clear();
@@ -259,11 +259,12 @@ private:
         exiger(!finAnnoncee_, "the window stays open after the end of the match");
         exiger(form2()->etat() == TForm2::Etat::Repos, "the window is busy at rest");
         verifierPlateau(p(), "at rest");
-        exiger(!form2()->patientez(), "\"Patientez\" at rest");
+        exiger(!form2()->PaintBox1->vue().patientez, "\"Patientez\" at rest");
         exiger(banc_.peintures.aJour(), "the board on the screen is not the match at rest");
-        exiger(form2()->boutonAnnuler->isEnabled() == form2()->peutAnnuler() &&
-                   form2()->boutonRetablir->isEnabled() == form2()->peutRetablir() &&
-                   form2()->boutonConseil->isEnabled() == form2()->peutConseiller(),
+        const Arbitre& a = *banc_.arbitre;
+        exiger(form2()->boutonAnnuler->isEnabled() == a.peutAnnuler() &&
+                   form2()->boutonRetablir->isEnabled() == a.peutRetablir() &&
+                   form2()->boutonConseil->isEnabled() == a.attendUnePersonne(),
                "a button's state does not say what it can do");
         const int graines =
             nbGrainesPlateau(p().TableauJeu) + p().TableauJeu.score_nord + p().TableauJeu.score_sud;
@@ -509,9 +510,9 @@ private:
 
     void pendantPause() {
         exiger(!fermee_, "a seed shown after a close");
-        exiger(form2()->etat() == TForm2::Etat::Lecture && form2()->patientez(),
+        exiger(form2()->etat() == TForm2::Etat::Lecture && form2()->PaintBox1->vue().patientez,
                "a seed shown outside of a move's playback");
-        verifierPlateau(form2()->partieAffichee(), "during a move");
+        verifierPlateau(form2()->PaintBox1->vue().partie, "during a move");
         if (fermetureArmee_ && (borneAtteinte_ || unSur(3))) return fermer();
         if (unSur(kUnSur_GestePause)) {
             ++n_.gestesPendantCoup;
@@ -529,7 +530,7 @@ private:
         exiger(!fermee_, "a message box shown after a close");
         if (estFinDePartie(m)) finAnnoncee_ = true;
         exiger(form2()->etat() == TForm2::Etat::Message, "a message box outside of the playback");
-        verifierPlateau(form2()->partieAffichee(), "while a message box is shown");
+        verifierPlateau(form2()->PaintBox1->vue().partie, "while a message box is shown");
         if (unSur(kUnSur_GesteMessage)) {
             ++n_.gestesPendantMessage;
             const Partie avant = p();

@@ -6,11 +6,13 @@
 // document viewer, and every real paint of the board recorded.
 #pragma once
 
+#include "app/programme.h"
 #include "game/coup.h"
 #include "game/manche.h"
 #include "tests/commun/positions.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/geometrie.h"
 #include "ui/paintbox.h"
 
 #include <QApplication>
@@ -28,10 +30,7 @@
 
 namespace nolvara::test {
 
-// The centre of a pit in PaintBox1's pixels.
-inline QPoint centreTrou(int ligne, int colonne) {
-    return {140 * colonne + 140, 140 * ligne + 90};
-}
+using geometrie::centreTrou;
 
 // Sud has one seed in row 2, column 6; sowing it makes row 1, column 6 reach four, and the
 // capture leaves eight seeds: the round ends.
@@ -64,14 +63,20 @@ struct Peinture {
 class Peintures : public QObject {
 public:
     const TForm2* f_ = nullptr;
+    const Arbitre* a_ = nullptr;
     std::vector<Peinture> liste;
-    Peinture maintenant() const { return {f_->partieAffichee(), f_->patientez()}; }
+    Peinture maintenant() const {
+        const VuePlateau& v = f_->PaintBox1->vue();
+        return {v.partie, v.patientez};
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint) liste.push_back(maintenant());
         return false;
     }
     // The last picture shows the match at rest.
-    bool aJour() const { return !liste.empty() && liste.back() == Peinture{f_->partie(), false}; }
+    bool aJour() const {
+        return !liste.empty() && liste.back() == Peinture{a_->session().partie(), false};
+    }
 };
 
 // Where a bench's program keeps what it remembers: a folder of its own, that the test may hand
@@ -88,11 +93,13 @@ class Banc {
 public:
     explicit Banc(std::uint32_t graine = 1, std::shared_ptr<Memoire> memoire = {})
         : memoire_(memoire ? std::move(memoire) : std::make_shared<Memoire>()) {
-        form1_ = std::make_unique<TForm1>(std::mt19937(graine), memoire_->depot());
-        form1 = form1_.get();
-        form2 = form1->Form2;
+        programme_ = std::make_unique<Programme>(std::mt19937(graine), memoire_->depot());
+        form1 = programme_->Form1;
+        form2 = programme_->Form2;
+        arbitre = &programme_->arbitre;
         peintures.f_ = form2;
-        form2->dureeReelle = [this](int ms) {
+        peintures.a_ = arbitre;
+        form2->lecture().dureeReelle = [this](int ms) {
             ++pauses;
             durees.push_back(ms);
             if (surPause) surPause();
@@ -108,6 +115,8 @@ public:
                 b, [b] { b->accept(); }, Qt::QueuedConnection);
         });
         form2->PaintBox1->installEventFilter(&peintures);
+        // Both windows, as the program starts.
+        programme_->demarrer();
     }
     ~Banc() {
         if (form2->isVisible()) form2->close();
@@ -117,7 +126,10 @@ public:
     Banc(const Banc&) = delete;
     Banc& operator=(const Banc&) = delete;
 
-    const Partie& partie() const { return form2->partie(); }
+    const Partie& partie() const { return arbitre->session().partie(); }
+    // The match as the board shows it now, and whether a move is being carried out.
+    const Partie& affichee() const { return form2->PaintBox1->vue().partie; }
+    Programme& programme() { return *programme_; }
 
     // Opens the board window on a match of these settings, as OK does, and waits for its opening
     // to be over.
@@ -129,7 +141,7 @@ public:
         p.difficulte = diff;
         p.joueurQuiCommence = !cpu;
         QSignalSpy ouverte(form2, &TForm2::ouvertureTerminee);
-        form2->jouerPartie(p);
+        programme_->nouvellePartie(p);
         QElapsedTimer t;
         t.start();
         while (ouverte.count() == 0 && t.elapsed() < 10000) jusquAuRepos(100);
@@ -141,7 +153,7 @@ public:
 
     // Puts p on the board at rest and paints it.
     void poser(const Partie& p) {
-        form2->remplacerPartie(p);
+        arbitre->poser(p);
         form2->PaintBox1->repaint();
     }
     template <class F> void modifier(F f) {
@@ -156,13 +168,15 @@ public:
         QElapsedTimer t;
         t.start();
         QCoreApplication::processEvents(); // what the last gesture asked for, repaints included
-        while (form2->isVisible() && form2->etat() != TForm2::Etat::Repos) {
+        // The advice is searched off the windows' thread as well: waited for too.
+        while (form2->isVisible() &&
+               (form2->etat() != TForm2::Etat::Repos || programme_->reflexion.occupee())) {
             if (t.elapsed() > ms) return false;
-            if (pasAPas && form2->pauseEnCours()) {
+            if (pasAPas && form2->lecture().pauseEnCours()) {
                 // A pause that starts during enPause gets its own turn.
                 const int numero = pauses;
                 if (enPause) enPause();
-                if (pauses == numero) form2->finirPause();
+                if (pauses == numero) form2->lecture().finirPause();
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         }
@@ -193,6 +207,7 @@ public:
 
     TForm1* form1 = nullptr;
     TForm2* form2 = nullptr;
+    Arbitre* arbitre = nullptr;
     std::vector<std::string> messages;
     int pauses = 0;
     std::vector<int> durees; // of each pause, in milliseconds
@@ -206,7 +221,7 @@ public:
 
 private:
     std::shared_ptr<Memoire> memoire_;
-    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<Programme> programme_;
 };
 
 } // namespace nolvara::test

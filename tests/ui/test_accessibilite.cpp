@@ -273,7 +273,7 @@ private slots:
 
         // Taking the move back says the names of the opening again.
         espion->evenements.clear();
-        Form2->annuler();
+        banc->arbitre->annuler();
         QCOMPARE(tousLesNoms(), avant);
         QCOMPARE(entendus(QAccessible::NameChanged), changes);
     }
@@ -333,9 +333,10 @@ private slots:
                                               {Qt::Key_Left, 1},
                                               {Qt::Key_Left, 6}}) {
             espion->evenements.clear();
-            const Trou avant = Form2->selection();
+            const Trou avant = Form2->PaintBox1->vue().selection;
             banc->touche(touche);
-            QCOMPARE(Form2->selection(), (Trou{2, static_cast<std::int8_t>(colonne)}));
+            QCOMPARE(Form2->PaintBox1->vue().selection,
+                     (Trou{2, static_cast<std::int8_t>(colonne)}));
             const int i = enfantDuTrou(2, colonne);
             QCOMPARE(entendus(QAccessible::Focus), std::vector<int>{i});
             QVERIFY(enfant(i)->state().focused);

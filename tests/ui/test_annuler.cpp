@@ -139,8 +139,8 @@ private slots:
             QVERIFY(!Form2->boutonConseil->isEnabled());
             QTest::keyClick(Form2->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
             QTest::keyClick(Form2->windowHandle(), Qt::Key_H);
-            Form2->annuler();
-            Form2->conseiller();
+            banc->arbitre->annuler();
+            banc->arbitre->conseiller(4);
         };
         const Partie p = maintenant();
         const int c = premierCoup(p);
@@ -149,9 +149,9 @@ private slots:
         banc->presserTrou(ligneDe(p.joueur), c);
         QVERIFY(vu);
         QCOMPARE(maintenant().TableauJeu, attendu.tableau);
-        QCOMPARE(Form2->trouConseille(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().conseil, Trou{});
         QVERIFY(boutons(true, false));
-        Form2->annuler();
+        banc->arbitre->annuler();
         QVERIFY(montre(apresPremier));
     }
 
@@ -168,17 +168,17 @@ private slots:
         jouer();
         if (retablir) banc->touche(Qt::Key_Z, Qt::ControlModifier);
         banc->touche(Qt::Key_Right);
-        QVERIFY(Form2->selection() != Trou{});
+        QVERIFY(Form2->PaintBox1->vue().selection != Trou{});
         banc->touche(Qt::Key_Z,
                      retablir ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ControlModifier);
         const Partie restaure = maintenant();
-        QCOMPARE(Form2->selection(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().selection, Trou{});
         banc->touche(Qt::Key_Return);
         QCOMPARE(maintenant(), restaure);
         QVERIFY(banc->messages.empty());
         // The next arrow shows the ring on the restored side's row.
         banc->touche(Qt::Key_Right);
-        QCOMPARE(Form2->selection().ligne, std::int8_t(ligneDe(restaure.joueur)));
+        QCOMPARE(Form2->PaintBox1->vue().selection.ligne, std::int8_t(ligneDe(restaure.joueur)));
     }
 
     // A new match starts with nothing to take back.
@@ -186,14 +186,14 @@ private slots:
         QVERIFY(banc->ouvrir(2));
         jouer();
         jouer();
-        Form2->annuler();
+        banc->arbitre->annuler();
         Form2->close();
         QVERIFY(banc->ouvrir(2));
         QVERIFY(boutons(false, false));
-        Form2->annuler();
-        Form2->retablir();
+        banc->arbitre->annuler();
+        banc->arbitre->retablir();
         QCOMPARE(maintenant().TableauJeu, positionInitiale());
-        QCOMPARE(Form2->dernierCoup(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().dernierCoup, Trou{});
     }
 };
 

@@ -118,10 +118,11 @@ private slots:
                 banc->touche(Qt::Key_H);
             else
                 QTest::mouseClick(Form2->boutonConseil, Qt::LeftButton);
+            QVERIFY(banc->jusquAuRepos());
             QVERIFY(banc->partie() == avant);
             const Trou t{static_cast<std::int8_t>(ligneDe(sud)),
                          static_cast<std::int8_t>(attendu.colonne)};
-            QCOMPARE(Form2->trouConseille(), t);
+            QCOMPARE(Form2->PaintBox1->vue().conseil, t);
             QCOMPARE(Form2->ligneConseil->text(), texteConseil(attendu, 5));
             const QImage img = Form2->PaintBox1->grab().toImage();
             for (int l = 1; l <= 2; ++l)
@@ -129,7 +130,7 @@ private slots:
                     QCOMPARE(anneauConseil(img, l, c), l == t.ligne && c == t.colonne);
         }
         banc->presserTrou(ligneDe(sud), attendu.colonne);
-        QCOMPARE(Form2->trouConseille(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().conseil, Trou{});
         QVERIFY(Form2->ligneConseil->text().isEmpty());
         QVERIFY(banc->messages.empty());
     }
@@ -139,9 +140,9 @@ private slots:
         QVERIFY(banc->ouvrir(2));
         banc->presserTrou(2, 1);
         banc->touche(Qt::Key_H);
-        QVERIFY(Form2->trouConseille().ligne != 0);
+        QVERIFY(Form2->PaintBox1->vue().conseil.ligne != 0);
         banc->touche(Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(Form2->trouConseille(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().conseil, Trou{});
         QVERIFY(Form2->ligneConseil->text().isEmpty());
 
         // During a move.
@@ -149,8 +150,8 @@ private slots:
         bool vu = false;
         banc->enPause = [&] {
             vu = true;
-            Form2->conseiller();
-            QCOMPARE(Form2->trouConseille(), Trou{});
+            banc->arbitre->conseiller(4);
+            QCOMPARE(Form2->PaintBox1->vue().conseil, Trou{});
         };
         banc->presserTrou(2, 1);
         QVERIFY(vu);

@@ -51,7 +51,10 @@ class TestDessin : public QObject {
         img.fill(Qt::transparent);
         QPainter p(&img);
         p.setRenderHint(QPainter::TextAntialiasing, true);
-        dessinerPlateau(p, Form2->PaintBox1->font(), m, patientez, {});
+        VuePlateau v;
+        v.partie = m;
+        v.patientez = patientez;
+        dessinerPlateau(p, Form2->PaintBox1->font(), v);
         return img;
     }
 

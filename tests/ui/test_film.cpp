@@ -17,7 +17,7 @@ using namespace nolvara::test;
 namespace {
 
 std::string ligneImage(const TForm2& f) {
-    const Partie& p = f.partieAffichee();
+    const Partie& p = f.PaintBox1->vue().partie;
     std::string s = "P";
     for (int l = 1; l <= 2; ++l) {
         s += " |";
@@ -32,8 +32,10 @@ std::string ligneImage(const TForm2& f) {
                  : p.TableauFosses(l, c) == kNord   ? 'r'
                  : p.TableauFosses(l, c) == kSud    ? 'j'
                                                     : 'b';
-    s += f.patientez() ? " | Patientez ..." : p.joueur ? " | A J1 de jouer" : " | A J2 de jouer";
-    const Trou d = f.dernierCoup();
+    s += f.PaintBox1->vue().patientez ? " | Patientez ..."
+         : p.joueur                   ? " | A J1 de jouer"
+                                      : " | A J2 de jouer";
+    const Trou d = f.PaintBox1->vue().dernierCoup;
     s += " | anneau " + std::to_string(d.ligne) + "," + std::to_string(d.colonne);
     return s;
 }
@@ -145,7 +147,7 @@ private slots:
     void unJoueur() {
         brancher();
         film.lignes.push_back("# un joueur");
-        banc->form1->generateur().seed(4242);
+        banc->programme().reflexion.generateur().seed(4242);
         QVERIFY(banc->ouvrir(1, false, 2, 60));
         jouerJusquA(2, 2);
         QVERIFY(banc->partie().joueur);

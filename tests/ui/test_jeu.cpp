@@ -5,6 +5,12 @@
 // round and match ends, the presses that are dropped, closing, "Aide", and the message boxes.
 #include "banc.h"
 
+#include "ui/regles.h"
+
+#include <QComboBox>
+
+#include <atomic>
+
 #include "cpu/choix.h"
 
 #include <QApplication>
@@ -273,7 +279,7 @@ private slots:
     }
 
     void unJoueurLOrdinateurOuvreEtJoueJusquAuBout() {
-        banc->form1->generateur().seed(7);
+        banc->programme().reflexion.generateur().seed(7);
         banc->pasAPas = true;
         int pendantOuverture = 0;
         // Presses during the computer's first move: on Nord's pit and on the column it plays.
@@ -315,7 +321,7 @@ private slots:
         });
         std::vector<int> colonnes;
         banc->surPause = [&] {
-            const Partie& p = Form2->partieAffichee();
+            const Partie& p = banc->affichee();
             if (!p.joueur && (colonnes.empty() || colonnes.back() != p.colonneCPU))
                 colonnes.push_back(p.colonneCPU);
         };
@@ -376,9 +382,8 @@ private slots:
                 return false;
             }
         } filtre(recue);
-        std::mt19937 rng(3);
-        int recherches = 0;
-        Form2->setOrdinateur([&](const Partie& p) {
+        std::atomic<int> recherches = 0;
+        banc->programme().reflexion.avantRecherche = [&] {
             ++recherches;
             QCoreApplication::postEvent(Form2->PaintBox1,
                                         new QMouseEvent(QEvent::MouseButtonPress,
@@ -386,8 +391,7 @@ private slots:
                                                         QPointF(centreTrou(2, 1)), Qt::LeftButton,
                                                         Qt::LeftButton, Qt::NoModifier));
             recue.tryAcquire(1, 2000);
-            return jouerCPU(p, rng);
-        });
+        };
         QVERIFY(banc->ouvrir(1, false));
         Form2->PaintBox1->installEventFilter(&filtre);
         banc->pasAPas = true;
@@ -429,9 +433,11 @@ private slots:
             QFile f(chemin);
             return f.open(QIODevice::WriteOnly);
         };
-        // Neither here nor installed: the name in the current directory.
-        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
-                 r.filePath("ailleurs/regles.pdf"));
+        // Neither here nor installed: none, and the two places it was looked for.
+        QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")), QString());
+        QCOMPARE(placesDesRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
+                 (QStringList{r.filePath("ailleurs/regles.pdf"),
+                              r.filePath("share/nolvara/regles.pdf")}));
         QVERIFY(creer(r.filePath("share/nolvara/regles.pdf")));
         QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
                  r.filePath("share/nolvara/regles.pdf"));
@@ -495,9 +501,10 @@ private slots:
     // A move is shown by a timer: the press returns at once and the window keeps taking events
     // while the seeds go by, at the real pace of the chosen speed.
     void unCoupNeBloquePas() {
-        Form2->dureeReelle = [](int ms) { return ms; };
-        Form2->setVitesse(Vitesse::Rapide);
+        Form2->lecture().dureeReelle = [](int ms) { return ms; };
+        banc->form1->choixVitesse->setCurrentIndex(2); // "Rapide"
         QVERIFY(banc->ouvrir(2));
+        QCOMPARE(Form2->lecture().vitesse(), Vitesse::Rapide);
         bool passe = false;
         QTimer::singleShot(0, [&] { passe = true; });
         QElapsedTimer t;
@@ -505,10 +512,10 @@ private slots:
         QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 1));
         // Back from the press with the move still to show, its first seed on the board.
         QCOMPARE(Form2->etat(), TForm2::Etat::Lecture);
-        QVERIFY(Form2->pauseEnCours());
+        QVERIFY(Form2->lecture().pauseEnCours());
         QVERIFY(!passe);
         QTRY_VERIFY(passe);
-        QVERIFY(Form2->patientez());
+        QVERIFY(Form2->PaintBox1->vue().patientez);
         QVERIFY(banc->jusquAuRepos());
         QVERIFY(t.elapsed() >= 80 * 3); // a move from the opening sows at least four seeds
     }

@@ -53,11 +53,11 @@ class TestMemoire : public QObject {
     // The end of a run: the settings window closed, the writes done.
     void quitter() {
         banc->form1->close();
-        banc->form1->attendreEcritures();
+        banc->programme().souvenirs.attendre();
     }
     void cocher() {
         QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
-        QVERIFY(banc->form1->seSouvient());
+        QVERIFY(banc->programme().souvenirs.actif());
     }
     // Answers the offer to resume, by its button.
     void repondre(bool oui) {
@@ -128,7 +128,7 @@ private slots:
         quitter();
 
         lancer(6);
-        QVERIFY(banc->form1->seSouvient());
+        QVERIFY(banc->programme().souvenirs.actif());
         QCOMPARE(banc->form1->SpinEdit1->value(), 3);
         QCOMPARE(banc->form1->TrackBar1->value(), 70);
         QVERIFY(banc->form1->RadioGroup1Items[0]->isChecked());
@@ -164,18 +164,18 @@ private slots:
             const Rang rang1 = {0, 0, 0, 0, 0, 0}, rang2 = {4, 4, 4, 4, 0, 1};
             p.TableauJeu = position(rang1, rang2, 15, 16);
         });
-        const std::size_t avant = banc->form2->coupsJoues().size();
+        const std::size_t avant = banc->arbitre->session().coups().size();
         banc->pasAPas = true;
         std::vector<int> colonnes;
         banc->enPause = [&] {
-            const Partie& p = banc->form2->partieAffichee();
+            const Partie& p = banc->form2->PaintBox1->vue().partie;
             if (p.joueur || (!colonnes.empty() && colonnes.back() == p.colonneCPU)) return;
             colonnes.push_back(p.colonneCPU);
             if (colonnes.size() == 2) banc->form2->close();
         };
         banc->presserTrou(2, 6);
         QCOMPARE(colonnes, (std::vector<int>{6, 5}));
-        const auto coups = banc->form2->coupsJoues();
+        const auto coups = banc->arbitre->session().coups();
         QCOMPARE(coups.size(), avant + 3);
         QCOMPARE(coups[avant + 2], (CoupEnregistre{false, 5, true}));
         QCOMPARE(banc->partie().colonneCPU, 5);
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(QFile::exists(memoire->depot().cheminPartie()));
         lancer();
         repondre(false);
-        banc->form1->attendreEcritures();
+        banc->programme().souvenirs.attendre();
         QVERIFY(!QFile::exists(memoire->depot().cheminPartie()));
         QVERIFY(!banc->form2->isVisible());
         lancer();
@@ -216,8 +216,8 @@ private slots:
         lancer();
         QVERIFY(!banc->form1->offre());
         const Adversaire cpu{true, 2, 60};
-        QCOMPARE(banc->form1->statistiques().bilans.size(), std::size_t{1});
-        const Bilan b = banc->form1->statistiques().bilans.at(cpu);
+        QCOMPARE(banc->programme().souvenirs.statistiques().bilans.size(), std::size_t{1});
+        const Bilan b = banc->programme().souvenirs.statistiques().bilans.at(cpu);
         QCOMPARE(b.partiesGagnees, 1);
         QCOMPARE(b.manchesGagnees, 1);
         QTest::mouseClick(banc->form1->boutonStatistiques, Qt::LeftButton);
@@ -243,8 +243,8 @@ private slots:
         QCOMPARE(f->tableau->rowCount(), 1);
         repondreRemise(QStringLiteral("Oui"));
         QCOMPARE(f->tableau->rowCount(), 0);
-        QVERIFY(banc->form1->statistiques().bilans.empty());
-        banc->form1->attendreEcritures();
+        QVERIFY(banc->programme().souvenirs.statistiques().bilans.empty());
+        banc->programme().souvenirs.attendre();
         QVERIFY(!QFile::exists(memoire->depot().cheminStatistiques()));
     }
 
@@ -282,13 +282,13 @@ private slots:
         QVERIFY(banc->ouvrir(2));
         banc->presserTrou(2, 2);
         banc->form2->close();
-        banc->form1->attendreEcritures();
+        banc->programme().souvenirs.attendre();
         QFile f(memoire->depot().cheminPartie());
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray garde = f.readAll();
         f.close();
         QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
-        QVERIFY(!banc->form1->seSouvient());
+        QVERIFY(!banc->programme().souvenirs.actif());
         QVERIFY(banc->ouvrir(2));
         banc->presserTrou(2, 5);
         banc->form2->close();
@@ -296,7 +296,7 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), garde);
         lancer();
-        QVERIFY(!banc->form1->seSouvient());
+        QVERIFY(!banc->programme().souvenirs.actif());
         QVERIFY(!banc->form1->offre());
     }
 };

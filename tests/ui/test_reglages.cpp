@@ -41,7 +41,7 @@ class TestReglages : public QObject {
         QSignalSpy ouverte(banc->form2, &TForm2::ouvertureTerminee);
         QTest::mouseClick(banc->form1->Button1, Qt::LeftButton);
         if (!ouverte.wait(10000) && ouverte.count() == 0) return o;
-        o = {true, banc->form2->partie(), banc->form2->patientez(),
+        o = {true, banc->partie(), banc->form2->PaintBox1->vue().patientez,
              QApplication::activeModalWidget() == banc->form2};
         banc->form2->close();
         return o;
@@ -117,10 +117,10 @@ private slots:
         QApplication::setActiveWindow(Form1);
         QVERIFY(QTest::qWaitForWindowActive(Form1));
         QTRY_COMPARE(QApplication::focusWidget(), Form1->RadioGroup1Items[1]);
-        const QWidget* attendus[] = {Form1->Button1,      Form1->CheckBox1,
-                                     Form1->TrackBar1,    Form1->SpinEdit1,
-                                     Form1->choixVitesse, Form1->choixLangue,
-                                     Form1->caseSouvenir, Form1->boutonStatistiques};
+        const QWidget* attendus[] = {
+            Form1->Button1,      Form1->CheckBox1,   Form1->TrackBar1,    Form1->SpinEdit1,
+            Form1->choixVitesse, Form1->choixLangue, Form1->caseSouvenir, Form1->boutonStatistiques,
+            Form1->boutonReseau, Form1->choixPartie};
         for (const QWidget* w : attendus) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), w);
@@ -280,20 +280,20 @@ private slots:
         }
 
         cliquerOK();
-        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Lente);
+        QCOMPARE(banc->form2->lecture().vitesse(), Vitesse::Lente);
         Form1->choixVitesse->setCurrentIndex(3);
         cliquerOK();
-        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Instantanee);
+        QCOMPARE(banc->form2->lecture().vitesse(), Vitesse::Instantanee);
         cliquerOK();
-        QCOMPARE(Form1->Form2->vitesse(), Vitesse::Instantanee);
+        QCOMPARE(banc->form2->lecture().vitesse(), Vitesse::Instantanee);
         QCOMPARE(Form1->choixVitesse->currentIndex(), 3);
     }
 
     void reseme_apres_la_partie() {
-        Form1->generateur().seed(42);
+        banc->programme().reflexion.generateur().seed(42);
         std::mt19937 reference(42);
         cliquerOK();
-        QVERIFY(Form1->generateur()() != reference());
+        QVERIFY(banc->programme().reflexion.generateur()() != reference());
     }
 
     void fermerLesReglagesTermineLeProgramme() {

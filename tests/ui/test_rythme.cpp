@@ -6,6 +6,12 @@
 // the last move's pit.
 #include "banc.h"
 
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
 #include <QApplication>
 #include <QPushButton>
 #include <QWindow>
@@ -67,12 +73,12 @@ class TestRythme : public QObject {
         Issue r;
         banc->pasAPas = true;
         banc->surPause = [&] {
-            const Partie& p = Form2->partieAffichee();
+            const Partie& p = banc->affichee();
             ++(nb == 1 && p.joueur == p.joueurCPU ? r.pausesOrdinateur : r.pausesPersonne);
         };
         bool fait = false;
         banc->enPause = [&] {
-            const Partie& p = Form2->partieAffichee();
+            const Partie& p = banc->affichee();
             const bool deLOrdinateur = nb == 1 && p.joueur == p.joueurCPU;
             const int n = ordinateur ? r.pausesOrdinateur : r.pausesPersonne;
             if (!geste || fait || deLOrdinateur != ordinateur || n != aLaPause) return;
@@ -100,12 +106,12 @@ private slots:
     void vitesses() {
         QFETCH(int, vitesse);
         QFETCH(int, duree);
-        Form2->setVitesse(static_cast<Vitesse>(vitesse));
-        banc->form1->generateur().seed(2);
+        banc->form1->choixVitesse->setCurrentIndex(vitesse);
+        banc->programme().reflexion.generateur().seed(2);
         QVERIFY(banc->ouvrir(1, false, 2));
         const Partie depart = partie();
         int pausesOrdinateur = 0, imagesPendantLesCoups = 0;
-        banc->surPause = [&] { pausesOrdinateur += !Form2->partieAffichee().joueur; };
+        banc->surPause = [&] { pausesOrdinateur += !banc->affichee().joueur; };
         const std::size_t peinturesAvant = banc->peintures.liste.size();
         banc->presserTrou(2, 3);
         for (std::size_t i = peinturesAvant; i < banc->peintures.liste.size(); ++i)
@@ -215,7 +221,7 @@ private slots:
         bool fermeeAussitot = false;
         banc->pasAPas = true;
         banc->enPause = [&] {
-            const Partie& p = Form2->partieAffichee();
+            const Partie& p = banc->affichee();
             const bool tourOrdinateur = nb == 1 && p.joueur == p.joueurCPU;
             if (pausesALaFermeture >= 0 || tourOrdinateur != (nb == 1)) return;
             pausesALaFermeture = banc->pauses;
@@ -328,6 +334,13 @@ private slots:
     // A button that holds the focus (Tab) takes Space and Return as buttons do; the columns'
     // digits, which no button takes, still play.
     void boutonFocalise() {
+        // The rules where "Aide" finds them.
+        QTemporaryDir dossier;
+        QFile regles(dossier.filePath(QStringLiteral("regles.pdf")));
+        QVERIFY(regles.open(QIODevice::WriteOnly));
+        const QString ici = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        const auto revenir = qScopeGuard([&] { QDir::setCurrent(ici); });
         QVERIFY(banc->ouvrir(2));
         const auto tabJusquA = [&](QWidget* w) {
             for (int i = 0; i < 6 && QApplication::focusWidget() != w; ++i)
@@ -373,7 +386,7 @@ private slots:
         QCOMPARE(partie().TableauJeu, attendu.tableau);
         QCOMPARE(partie().joueur, false);
         QVERIFY(banc->messages.empty());
-        QCOMPARE(Form2->selection(), Trou{});
+        QCOMPARE(Form2->PaintBox1->vue().selection, Trou{});
     }
 
     // The thin ring marks the pit the last move started from, in both modes, until the next
@@ -394,7 +407,7 @@ private slots:
         img = Form2->PaintBox1->grab().toImage();
         const Trou dernier =
             nb == 1 ? Trou{1, static_cast<std::int8_t>(partie().colonneCPU)} : Trou{2, 4};
-        QCOMPARE(Form2->dernierCoup(), dernier);
+        QCOMPARE(Form2->PaintBox1->vue().dernierCoup, dernier);
         for (int l = 1; l <= 2; ++l)
             for (int c = 1; c <= 6; ++c)
                 QCOMPARE(anneauDernierCoup(img, l, c), l == dernier.ligne && c == dernier.colonne);
