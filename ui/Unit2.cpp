@@ -117,7 +117,7 @@ void TForm2::keyPressEvent(QKeyEvent* e) {
 TForm2::Etat TForm2::etat() const {
     const Lecture& l = presentation_.lecture();
     if (ferme_ || !isVisible()) return Etat::Fermee;
-    if (l.enMessage()) return Etat::Message;
+    if (boite_ || l.enMessage()) return Etat::Message;
     if (l.enCours()) return Etat::Lecture;
     return arbitre_.attendUnJoueur() ? Etat::Ordinateur : Etat::Repos;
 }
