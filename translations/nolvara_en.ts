@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Boites</name>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>Jeu</name>
     <message>
         <source>Vous n&apos;avez pas cliqué dans un trou !</source>
@@ -280,6 +291,25 @@
             <numerusform>North won the match: %n rounds to %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Jusqu&apos;à la fin</source>
+        <comment>the match&apos;s length: the rules&apos; end</comment>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>En %1 manches gagnées</source>
+        <comment>the match&apos;s length</comment>
+        <translation>First to %1 rounds</translation>
+    </message>
+</context>
+<context>
+    <name>Regles</name>
+    <message>
+        <source>La règle du jeu est introuvable. Elle a été cherchée ici :
+%1</source>
+        <translation>The rules of the game cannot be found. They were looked for here:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>
@@ -351,17 +381,32 @@
         <translation>Resume the interrupted match?</translation>
     </message>
     <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>Difficulté</source>
         <comment>the difficulty slider, for screen readers</comment>
         <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation</source>
+        <comment>a list, for screen readers</comment>
+        <translation>Animation speed</translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <comment>a list, for screen readers</comment>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Réseau…</source>
+        <translation>Network…</translation>
+    </message>
+    <message>
+        <source>Partie :</source>
+        <translation>Match:</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <comment>the match&apos;s length, for screen readers</comment>
+        <translation>Match</translation>
     </message>
 </context>
 <context>
@@ -381,6 +426,14 @@
     <message>
         <source>Conseil</source>
         <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation>Resign</translation>
+    </message>
+    <message>
+        <source>Abandonner la partie ?</source>
+        <translation>Resign the match?</translation>
     </message>
 </context>
 <context>
@@ -430,12 +483,12 @@
         <translation>Reset the statistics?</translation>
     </message>
     <message>
-        <source>Oui</source>
-        <translation>Yes</translation>
+        <source>Statistiques — Nolvara</source>
+        <translation>Statistics — Nolvara</translation>
     </message>
     <message>
-        <source>Non</source>
-        <translation>No</translation>
+        <source>Une personne en réseau</source>
+        <translation>A person over the network</translation>
     </message>
 </context>
 </TS>

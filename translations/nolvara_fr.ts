@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr">
 <context>
+    <name>Boites</name>
+    <message>
+        <source>Oui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Jeu</name>
     <message numerus="yes">
         <source>Conseil : trou %1 (avance attendue : %2 graine(s), profondeur %3)</source>
@@ -280,6 +291,24 @@
             <numerusform>Nord a gagné la partie : %n manches à %1</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Jusqu&apos;à la fin</source>
+        <comment>the match&apos;s length: the rules&apos; end</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En %1 manches gagnées</source>
+        <comment>the match&apos;s length</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Regles</name>
+    <message>
+        <source>La règle du jeu est introuvable. Elle a été cherchée ici :
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Vitesses</name>
@@ -351,16 +380,31 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Oui</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Non</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Difficulté</source>
         <comment>the difficulty slider, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vitesse de l&apos;animation</source>
+        <comment>a list, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Langue</source>
+        <comment>a list, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Réseau…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <comment>the match&apos;s length, for screen readers</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -380,6 +424,14 @@
     </message>
     <message>
         <source>Conseil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonner la partie ?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,11 +482,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Oui</source>
+        <source>Statistiques — Nolvara</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Non</source>
+        <source>Une personne en réseau</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

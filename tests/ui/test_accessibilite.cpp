@@ -8,6 +8,9 @@
 #include "banc.h"
 #include "espion_accessibilite.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 #include "ui/accessibilite.h"
 
 #include <QAccessible>
@@ -378,6 +381,17 @@ private slots:
         };
         QCOMPARE(etiquette(champ), static_cast<QObject*>(f->Label3));
         QCOMPARE(etiquette(curseur), static_cast<QObject*>(f->Label4));
+        // The lists are read by their labels too, not only by the item they show (on this
+        // platform a list's name is its item, and its label comes by the relation).
+        const struct {
+            QComboBox* liste;
+            QLabel* label;
+        } listes[] = {{f->choixVitesse, f->labelVitesse},
+                      {f->choixLangue, f->labelLangue},
+                      {f->choixPartie, f->labelPartie}};
+        for (const auto& l : listes)
+            QCOMPARE(etiquette(QAccessible::queryAccessibleInterface(l.liste)),
+                     static_cast<QObject*>(l.label));
     }
 
     // In English every accessible text is English, sent again as the language changes.

@@ -147,6 +147,20 @@ private slots:
         QCOMPARE(banc->form2->Label1->text(), statut);
         QCOMPARE(banc->form2->PaintBox1->grab().toImage(), dessin);
         QVERIFY(banc->peintures.aJour());
+        // The whole history came back with it: undo walks back to the opening, one person's move
+        // (with the computer's reply) at a time, and redo to where it was.
+        QVERIFY(banc->form2->boutonAnnuler->isEnabled());
+        int annulations = 0;
+        while (banc->form2->boutonAnnuler->isEnabled() && annulations++ < 1000)
+            QTest::mouseClick(banc->form2->boutonAnnuler, Qt::LeftButton);
+        QVERIFY(annulations > 1);
+        QCOMPARE(banc->arbitre->session().coups().size(), std::size_t{0});
+        QCOMPARE(banc->partie().TableauJeu, positionInitiale());
+        QCOMPARE(banc->form2->Label1->text(),
+                 QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0"));
+        while (banc->form2->boutonRetablir->isEnabled())
+            QTest::mouseClick(banc->form2->boutonRetablir, Qt::LeftButton);
+        QCOMPARE(banc->partie(), avant);
         // And play goes on.
         banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
         QVERIFY(banc->partie() != avant);

@@ -289,6 +289,42 @@ private slots:
         QCOMPARE(Form1->choixVitesse->currentIndex(), 3);
     }
 
+    // The match's length: a list in free space, "Jusqu'à la fin" at start, that the match
+    // opened by OK is played to.
+    void longueur() {
+        QCOMPARE(Form1->labelPartie->text(), QStringLiteral("Partie :"));
+        QCOMPARE(Form1->labelPartie->pos(), QPoint(40, 100));
+        QCOMPARE(Form1->choixPartie->geometry(), QRect(40, 120, 153, 25));
+        const char* noms[] = {"Jusqu'à la fin", "En 3 manches gagnées", "En 5 manches gagnées",
+                              "En 10 manches gagnées"};
+        QCOMPARE(Form1->choixPartie->count(), 4);
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(Form1->choixPartie->itemText(i), QString::fromUtf8(noms[i]));
+        QCOMPARE(Form1->choixPartie->currentIndex(), 0);
+        const QWidget* lies[] = {Form1->Label1,      Form1->Label3,    Form1->SpinEdit1,
+                                 Form1->Label4,      Form1->Label2,    Form1->TrackBar1,
+                                 Form1->RadioGroup1, Form1->CheckBox1, Form1->Button1};
+        for (const QWidget* w : {static_cast<QWidget*>(Form1->choixPartie),
+                                 static_cast<QWidget*>(Form1->labelPartie)}) {
+            QVERIFY(Form1->rect().contains(w->geometry()));
+            for (const QWidget* l : lies) QVERIFY(!w->geometry().intersects(l->geometry()));
+        }
+        QCOMPARE(cliquerOK().partie.manchesPourGagner, 0);
+        const int longueurs[] = {0, 3, 5, 10};
+        for (int i : {2, 1, 3}) {
+            Form1->choixPartie->setCurrentIndex(i);
+            QCOMPARE(cliquerOK().partie.manchesPourGagner, longueurs[i]);
+        }
+    }
+
+    // "Réseau…": a button in the free space above "Statistiques".
+    void boutonReseau() {
+        QCOMPARE(Form1->boutonReseau->text(), QStringLiteral("Réseau…"));
+        QCOMPARE(Form1->boutonReseau->geometry(), QRect(504, 280, 97, 33));
+        QVERIFY(!Form1->boutonReseau->geometry().intersects(Form1->RadioGroup1->geometry()));
+        QVERIFY(!Form1->boutonReseau->geometry().intersects(Form1->Button1->geometry()));
+    }
+
     void reseme_apres_la_partie() {
         banc->programme().reflexion.generateur().seed(42);
         std::mt19937 reference(42);
