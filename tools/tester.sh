@@ -4,11 +4,14 @@
 
 # Sets up everything, then builds and tests with the presets of CMakePresets.json, where warnings
 # are errors:
-#   1. normal: build/ and all its tests, then the Debian package made from that same tree;
-#   2. fuzz: build-fuzz/, the engine with clang and its libFuzzer harness (built in the background
-#      during the plain tests and the package check), a bounded run;
-#   3. asan: build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer, its tests but the
-#      package's (no benchmarks built).
+#   1. livraison: build-livraison/, what ships (the programs, the rules, the manual pages, the
+#      translations) and the benchmarks, without the tests of the code; its own tests (the
+#      package's files, the layout, the translations, the benchmarks' smoke runs), then the Debian
+#      package made from that same tree;
+#   2. fuzz: build-fuzz/, the engine with clang and its libFuzzer harnesses (built in the
+#      background during step 1, which leaves a core idle), a bounded run;
+#   3. asan: build-asan/, everything under AddressSanitizer and UndefinedBehaviorSanitizer, and
+#      every test of the code, once, there.
 # Each step says how long it took; the last line sums up the tests of all three.
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
@@ -32,22 +35,22 @@ tester() {
 }
 
 bash tools/installer.sh
-etape construire normal
-# The plain tests and the package check leave a core idle much of their time: the small fuzz
+etape construire livraison
+# The package's tests and its check leave a core idle much of their time: the small fuzz
 # configuration is built meanwhile, at the lowest priority, and waited for before its run.
 (
   renice -n 19 -p "$BASHPID" >/dev/null
   etape construire fuzz
 ) >"$journal_fuzz" 2>&1 &
 fuzz=$!
-resultat_normal=0 resultat_paquet=0 resultat_fuzz=0
-etape tester normal || resultat_normal=$?
-if [ "$resultat_normal" -eq 0 ]; then
-  etape bash "$racine/tools/verifier-paquet.sh" "$racine/build" || resultat_paquet=$?
+resultat_livraison=0 resultat_paquet=0 resultat_fuzz=0
+etape tester livraison || resultat_livraison=$?
+if [ "$resultat_livraison" -eq 0 ]; then
+  etape bash "$racine/tools/verifier-paquet.sh" "$racine/build-livraison" || resultat_paquet=$?
 fi
 wait "$fuzz" || resultat_fuzz=$?
 cat "$journal_fuzz"
-for resultat in "$resultat_normal" "$resultat_paquet" "$resultat_fuzz"; do
+for resultat in "$resultat_livraison" "$resultat_paquet" "$resultat_fuzz"; do
   [ "$resultat" -eq 0 ] || exit "$resultat"
 done
 etape tester fuzz
