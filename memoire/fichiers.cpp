@@ -58,12 +58,16 @@ std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view tex
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return echecEcriture(chemin, f.errorString());
     // Until commit(), the bytes go to a temporary file, which the QSaveFile removes when it is
-    // given up.
-    if (f.write(texte.data(), static_cast<qint64>(texte.size())) !=
-        static_cast<qint64>(texte.size())) {
-        const Erreur e = echecEcriture(chemin, f.errorString());
-        f.cancelWriting();
-        return e;
+    // given up. A write may take part of the bytes: the rest is written again, until the system
+    // takes none and says why.
+    for (std::string_view reste = texte; !reste.empty();) {
+        const qint64 n = f.write(reste.data(), static_cast<qint64>(reste.size()));
+        if (n <= 0) {
+            const Erreur e = echecEcriture(chemin, f.errorString());
+            f.cancelWriting();
+            return e;
+        }
+        reste.remove_prefix(static_cast<std::size_t>(n));
     }
     // commit() syncs too, but does not say when that fails.
     if (::fsync(f.handle()) != 0) {
