@@ -2,11 +2,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "app/instance.h"
+#include "app/signaux.h"
 #include "cpu/choix.h"
 #include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <cstdio>
+
+namespace {
+
+void mettreDevant(QWidget* w) {
+    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+    w->raise();
+    w->activateWindow();
+}
+
+// Another start asked for this program: its visible windows come forward, the one that takes
+// the input (a modal box, the board) last, on top. Said on stderr, for whoever started it.
+void mettreAuPremierPlan() {
+    std::fputs("nolvara : un autre lancement avec les mêmes dossiers a demandé ces fenêtres.\n",
+               stderr);
+    QWidget* modale = QApplication::activeModalWidget();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != modale) mettreDevant(w);
+    if (modale) mettreDevant(modale);
+}
+
+// The session ends: the windows close as a person would close them, the board first, so that
+// everything their close keeps is kept, then the program ends with status 0.
+void fermerCommeUnePersonne(nolvara::TForm1& reglages) {
+    if (reglages.Form2->isVisible()) reglages.Form2->close();
+    reglages.close();
+    QCoreApplication::exit(0);
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace nolvara;
@@ -17,9 +52,23 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
+    // From here on, SIGTERM and SIGHUP wait for the event loop, which closes the windows.
+    Signaux signaux;
+
+    // One program per set of files, settled before any of them is read.
+    const Depot depot = Depot::standard();
+    Instance instance(QFileInfo(depot.cheminPreferences()).absolutePath(), depot.dossierDonnees());
+    const Instance::Issue issue = instance.demarrer();
+    if (!instance.avertissement().isEmpty())
+        std::fprintf(stderr, "nolvara : %s\n", qPrintable(instance.avertissement()));
+    if (issue == Instance::Issue::Appelee) return 0;
+    if (issue == Instance::Issue::Muette) return 1;
 
     // Creates the board window, hidden; reads what it remembers only if the player asked it to.
-    TForm1 Form1(std::move(generateur), Depot::standard());
+    TForm1 Form1(std::move(generateur), depot);
+    QObject::connect(&instance, &Instance::appelee, &Form1, &mettreAuPremierPlan);
+    QObject::connect(&signaux, &Signaux::finDemandee, &Form1,
+                     [&Form1] { fermerCommeUnePersonne(Form1); });
     Form1.show();
     return QApplication::exec();
 }
