@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <optional>
 #include <string>
 
 namespace nolvara {

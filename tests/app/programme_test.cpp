@@ -184,6 +184,30 @@ private slots:
         QVERIFY(terminer(premier));
     }
 
+    // A first program that does not answer (stopped here) is not waited for long: the second
+    // says so and ends with a failure, having read and written nothing.
+    void premierMuet() {
+        const Dossiers d = dossiers("a");
+        poser(d.preferences(), "[General]\nseSouvenir=true\n");
+        QProcess& premier = lancer(d);
+        QVERIFY(enBoucle(premier, d));
+        const auto avant = etat(d);
+        ::kill(static_cast<pid_t>(premier.processId()), SIGSTOP);
+        QProcess& second = lancer(d);
+        const bool fini = second.waitForFinished(kAttenteMs);
+        ::kill(static_cast<pid_t>(premier.processId()), SIGCONT);
+        QVERIFY(fini);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 1);
+        const QByteArray erreurs = second.readAllStandardError();
+        QVERIFY2(erreurs.contains("Nolvara est déjà lancé avec ces dossiers (processus " +
+                                  QByteArray::number(premier.processId()) +
+                                  "), mais ne répond pas."),
+                 erreurs.constData());
+        QCOMPARE(etat(d), avant);
+        QVERIFY(terminer(premier));
+    }
+
     // A lock is never stale for its age while its program runs.
     void verrouAncien() {
         const Dossiers d = dossiers("a");
