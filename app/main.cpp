@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "app/fenetres.h"
 #include "app/instance.h"
 #include "app/signaux.h"
 #include "cpu/choix.h"
@@ -13,35 +14,6 @@
 #include <QIcon>
 
 #include <cstdio>
-
-namespace {
-
-void mettreDevant(QWidget* w) {
-    w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
-    w->raise();
-    w->activateWindow();
-}
-
-// Another start asked for this program: its visible windows come forward, the one that takes
-// the input (a modal box, the board) last, on top. Said on stderr, for whoever started it.
-void mettreAuPremierPlan() {
-    std::fputs("nolvara : un autre lancement avec les mêmes dossiers a demandé ces fenêtres.\n",
-               stderr);
-    QWidget* modale = QApplication::activeModalWidget();
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w != modale) mettreDevant(w);
-    if (modale) mettreDevant(modale);
-}
-
-// The session ends: the windows close as a person would close them, the board first, so that
-// everything their close keeps is kept, then the program ends with status 0.
-void fermerCommeUnePersonne(nolvara::TForm1& reglages) {
-    if (reglages.Form2->isVisible()) reglages.Form2->close();
-    reglages.close();
-    QCoreApplication::exit(0);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace nolvara;
@@ -68,7 +40,7 @@ int main(int argc, char* argv[]) {
     TForm1 Form1(std::move(generateur), depot);
     QObject::connect(&instance, &Instance::appelee, &Form1, &mettreAuPremierPlan);
     QObject::connect(&signaux, &Signaux::finDemandee, &Form1,
-                     [&Form1] { fermerCommeUnePersonne(Form1); });
+                     [&Form1] { fermerCommeUnePersonne(Form1, Form1.Form2); });
     Form1.show();
     return QApplication::exec();
 }
