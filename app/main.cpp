@@ -2,11 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "app/fenetres.h"
+#include "app/instance.h"
 #include "app/programme.h"
+#include "app/signaux.h"
 #include "cpu/choix.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     using namespace nolvara;
@@ -17,8 +25,23 @@ int main(int argc, char* argv[]) {
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
+    // From here on, SIGTERM and SIGHUP wait for the event loop, which closes the windows.
+    Signaux signaux;
 
-    Programme programme(std::move(generateur), Depot::standard());
+    // One program per set of files, settled before any of them is read.
+    const Depot depot = Depot::standard();
+    Instance instance(QFileInfo(depot.cheminPreferences()).absolutePath(), depot.dossierDonnees());
+    const Instance::Issue issue = instance.demarrer();
+    if (!instance.avertissement().isEmpty())
+        std::fprintf(stderr, "nolvara : %s\n", qPrintable(instance.avertissement()));
+    if (issue == Instance::Issue::Appelee) return 0;
+    if (issue == Instance::Issue::Muette) return 1;
+
+    // Reads what it remembers only if the player asked it to.
+    Programme programme(std::move(generateur), depot);
+    QObject::connect(&instance, &Instance::appelee, programme.Form1, &mettreAuPremierPlan);
+    QObject::connect(&signaux, &Signaux::finDemandee, programme.Form1,
+                     [&programme] { fermerCommeUnePersonne(*programme.Form1, programme.Form2); });
     programme.demarrer();
     return QApplication::exec();
 }

@@ -106,11 +106,4 @@ void Programme::signalerEchec(Fichier f, const Erreur& e) {
     Form1->signaler(messageEcriturePartie(e));
 }
 
-void Programme::fermerTout() {
-    if (Form2->isVisible()) Form2->close();
-    Form1->close();
-    souvenirs.attendre();
-    QCoreApplication::exit(0);
-}
-
 } // namespace nolvara

@@ -37,9 +37,6 @@ public:
     void nouvellePartie(Partie reglages);
     // The board opens on s.
     void jouer(Session s);
-    // The desktop's session ends: the board closes, then the settings window, as a person would
-    // close them, and the program ends.
-    void fermerTout();
 
     Reflexion reflexion;
     Arbitre arbitre{reflexion};

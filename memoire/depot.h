@@ -3,15 +3,18 @@
 
 // Where the program keeps what it remembers between runs, when the player asks it to ("Se
 // souvenir" in the settings window): the settings, the match in progress and the statistics.
-// Nothing is read or written but on a call; every write replaces its file whole (QSaveFile), so
-// that a crash or a kill in the middle leaves the previous file as it was. A file that cannot be
-// read is renamed aside in its folder, never deleted, and the caller is told why and where.
+// Nothing is read or written but on a call; every write replaces its file whole and checked to
+// the end (ecrireAtomique), so that a full disk, a crash or a kill in the middle leaves the
+// previous file as it was. A file that cannot be read is renamed aside in its folder, never
+// deleted, and the caller is told why and where.
 //
 //   $XDG_CONFIG_HOME/nolvara/nolvara.conf       the settings and the choice to remember
-//   $XDG_DATA_HOME/nolvara/partie.json          the match in progress (game/sauvegarde.h)
-//   $XDG_DATA_HOME/nolvara/statistiques.json    the statistics (game/statistiques.h)
+//   $XDG_DATA_HOME/nolvara/partie.json          the match in progress (memoire/sauvegarde.h)
+//   $XDG_DATA_HOME/nolvara/statistiques.json    the statistics (memoire/statistiques.h)
 #pragma once
 
+#include "memoire/fichiers.h"
+#include "memoire/preferences.h"
 #include "memoire/sauvegarde.h"
 #include "memoire/statistiques.h"
 
@@ -21,25 +24,8 @@
 #include <functional>
 #include <optional>
 #include <span>
-#include <string_view>
 
 namespace nolvara {
-
-// The speeds the settings window offers, from "Lente" to "Instantanée".
-inline constexpr int kNbVitesses = 4;
-
-// The settings window's choices.
-struct Preferences {
-    bool seSouvenir = false;
-    int profondeur = 4;                    // 1 to 10
-    int difficulte = 100;                  // 0 to 100
-    int nbJoueurs = 2;                     // 1 or 2
-    bool commencer = true;                 // "Commencer"
-    int vitesse = 0;                       // 0 ("Lente") to kNbVitesses - 1
-    QString langue = QStringLiteral("fr"); // "fr", "en", "pt_BR"...
-    int manchesPourGagner = 0;             // the match's length, one of kLongueursDePartie
-    friend bool operator==(const Preferences&, const Preferences&) = default;
-};
 
 // A file that could not be read: why, and where it now lies (empty when it could not be moved
 // aside and is still at its place).
@@ -57,18 +43,19 @@ template <class T> struct Lu {
 
 class Depot {
 public:
-    // The standard places, under $XDG_CONFIG_HOME and $XDG_DATA_HOME (~/.config and
-    // ~/.local/share by default), taken when called.
+    // The standard places (memoire/dossiers.h), taken when called.
     static Depot standard();
     // Places of one's own: the folder of the data files and the settings file.
     Depot(QString dossierDonnees, QString fichierPreferences);
 
+    const QString& dossierDonnees() const { return donnees_; }
     QString cheminPartie() const;
     QString cheminStatistiques() const;
     const QString& cheminPreferences() const { return preferences_; }
 
-    // The settings. An absent file gives the defaults, the choice to remember off. Values out of
-    // their range are a damaged file: it is put aside and the valid values are kept.
+    // The settings. An absent file gives the defaults, the choice to remember off. A file that is
+    // not a settings file is put aside, the defaults in use; a key unknown or a value out of its
+    // range is a damaged file too: it is put aside and the valid values are kept.
     Lu<Preferences> lirePreferences() const;
     std::optional<Erreur> ecrirePreferences(const Preferences& p) const;
     // Forgets the settings file, which holds the choice to remember: the next run reads nothing.
@@ -101,10 +88,5 @@ private:
     QString preferences_;
     std::function<QDateTime()> horloge_;
 };
-
-// Replaces the file at chemin with texte, whole or not at all (QSaveFile, flushed to the disk
-// before it takes the old file's place), its folder made as needed. The save and the statistics
-// are written through it; the settings through QSettings, which writes with a QSaveFile too.
-std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view texte);
 
 } // namespace nolvara

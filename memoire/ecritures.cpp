@@ -3,9 +3,8 @@
 
 #include "memoire/ecritures.h"
 
-#include "memoire/depot.h"
+#include "memoire/fichiers.h"
 
-#include <QFile>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace nolvara {
@@ -22,25 +21,29 @@ Ecritures::~Ecritures() {
 
 void Ecritures::ecrire(const QString& chemin, std::string texte) {
     (void)QtConcurrent::run(&fil_, [this, chemin, texte = std::move(texte)] {
-        const std::optional<Erreur> e = ecrireAtomique(chemin, texte);
-        QMetaObject::invokeMethod(
-            this,
-            [this, chemin, e] {
-                if (e)
-                    emit echec(chemin, *e);
-                else
-                    emit reussite(chemin);
-            },
-            Qt::QueuedConnection);
+        signaler(chemin, ecrireAtomique(chemin, texte));
     });
 }
 
 void Ecritures::supprimer(const QString& chemin) {
-    (void)QtConcurrent::run(&fil_, [chemin] { QFile::remove(chemin); });
+    (void)QtConcurrent::run(&fil_, [this, chemin] { signaler(chemin, supprimerFichier(chemin)); });
 }
 
 void Ecritures::attendre() {
     fil_.waitForDone();
+}
+
+// From the writing thread to the owner's, queued: in the order of the writes.
+void Ecritures::signaler(const QString& chemin, const std::optional<Erreur>& erreur) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, chemin, erreur] {
+            if (erreur)
+                emit echec(chemin, *erreur);
+            else
+                emit reussite(chemin);
+        },
+        Qt::QueuedConnection);
 }
 
 } // namespace nolvara

@@ -121,7 +121,7 @@ void Objet::fin() const {
             echouer(CodeErreur::ChampInconnu, sousChemin(chemin_, cle));
 }
 
-Objet racine(const json& j, const char* format, std::int64_t version) {
+Objet racine(const json& j, const char* format, std::int64_t premiere, std::int64_t derniere) {
     if (!j.is_object()) echouer(CodeErreur::AutreFormat);
     const auto f = j.find("format");
     if (f == j.end() || !f->is_string() || f->get_ref<const std::string&>() != format)
@@ -137,7 +137,7 @@ Objet racine(const json& j, const char* format, std::int64_t version) {
                     static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
             ? std::numeric_limits<std::int64_t>::max()
             : v.get<std::int64_t>();
-    if (lue != version) echouer(CodeErreur::VersionInconnue, {}, lue);
+    if (lue < premiere || lue > derniere) echouer(CodeErreur::VersionInconnue, {}, lue);
     return o;
 }
 

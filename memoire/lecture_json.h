@@ -64,9 +64,10 @@ private:
     std::vector<std::string_view> lus_;
 };
 
-// The root object of a file of the given kind: "format" names the kind, "version" must be the
-// one this program writes. Both are then read.
-Objet racine(const json& j, const char* format, std::int64_t version);
+// The root object of a file of the given kind: "format" names the kind, "version" must be one
+// this program reads, from premiere to derniere (VersionInconnue otherwise, before and after
+// alike). Both are then read; the version is in the object, checked.
+Objet racine(const json& j, const char* format, std::int64_t premiere, std::int64_t derniere);
 
 // Runs lire, every failure turned into its Erreur.
 template <class T, class F> Resultat<T> proteger(F&& lire) {

@@ -3,9 +3,11 @@
 
 #include "memoire/sauvegarde.h"
 
+#include "game/manche.h"
 #include "memoire/lecture_json.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace nolvara {
 namespace {
@@ -63,20 +65,31 @@ sortie ecrireReglages(const Partie& r) {
     j["joueur"] = r.joueur;
     j["manche"] = r.manche;
     j["colonneCPU"] = r.colonneCPU;
+    j["manchesPourGagner"] = r.manchesPourGagner;
     return j;
 }
 
-Partie lireReglages(const json& v) {
+// The opening of a match as the settings window makes one; the fields of the given version.
+Partie lireReglages(const json& v, std::int64_t version) {
     Objet o(v, "/reglages");
     Partie r;
-    r.nbJoueurs = static_cast<std::int32_t>(o.entier("nbJoueurs", 0, 2));
+    r.nbJoueurs = static_cast<std::int32_t>(o.entier("nbJoueurs", 1, 2));
     r.joueurCPU = o.booleen("joueurCPU");
     r.profondeur = static_cast<std::int32_t>(o.entier("profondeur", 1, kProfondeurReglageMax));
     r.difficulte = static_cast<std::int32_t>(o.entier("difficulte", 0, 100));
     r.joueurQuiCommence = o.booleen("joueurQuiCommence");
-    r.joueur = o.booleen("joueur");
-    r.manche = static_cast<std::int32_t>(o.entier("manche", 1, kMancheMax));
+    // Joueur 1 opens every match, in round 1: "Commencer" decides who plays Joueur 1.
+    if (!o.booleen("joueur")) echouer(CodeErreur::ChampInvalide, o.chemin("joueur"));
+    r.joueur = true;
+    r.manche = static_cast<std::int32_t>(o.entier("manche", 1, 1));
     r.colonneCPU = static_cast<std::int32_t>(o.entier("colonneCPU", 0, kColonnes));
+    if (version >= 2) {
+        const std::int64_t n = o.entier("manchesPourGagner", 0, kMancheMax);
+        if (std::find(std::begin(kLongueursDePartie), std::end(kLongueursDePartie), n) ==
+            std::end(kLongueursDePartie))
+            echouer(CodeErreur::ChampInvalide, o.chemin("manchesPourGagner"));
+        r.manchesPourGagner = static_cast<std::int32_t>(n);
+    }
     o.fin();
     return r;
 }
@@ -213,7 +226,7 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
     return lecture::proteger<std::string>([&]() -> std::string {
         // The settings and the check go through their own readers: what is written is read back.
         sortie r = ecrireReglages(reglages);
-        lireReglages(json(r));
+        lireReglages(json(r), kVersionSauvegarde);
         sortie controle = ecrireControle(actuelle);
         lireControle(json(controle));
 
@@ -251,9 +264,9 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
 Resultat<PartieRestauree> lireSauvegarde(std::string_view texte) {
     return lecture::proteger<PartieRestauree>([&]() -> Resultat<PartieRestauree> {
         const json j = lecture::analyser(texte, kLimites);
-        Objet o = lecture::racine(j, kFormat, kVersionSauvegarde);
+        Objet o = lecture::racine(j, kFormat, 1, kVersionSauvegarde);
         PartieRestauree r;
-        r.reglages = lireReglages(o.champ("reglages"));
+        r.reglages = lireReglages(o.champ("reglages"), j.at("version").get<std::int64_t>());
         r.coups = lireCoups(o.champ("coups"));
         const Controle controle = lireControle(o.champ("controle"));
         o.fin();

@@ -7,18 +7,26 @@
 // gives back the match exactly as it was.
 //
 // The text is JSON:
-//   {"format": "nolvara-partie", "version": 1,
+//   {"format": "nolvara-partie", "version": 2,
 //    "reglages": {"nbJoueurs": 1, "joueurCPU": false, "profondeur": 4, "difficulte": 100,
-//                 "joueurQuiCommence": true, "joueur": true, "manche": 1, "colonneCPU": 0},
+//                 "joueurQuiCommence": true, "joueur": true, "manche": 1, "colonneCPU": 0,
+//                 "manchesPourGagner": 0},
 //    "coups": {"camp": "SNSN...", "colonne": "3512...", "parOrdinateur": "POPO..."},
 //    "controle": {"plateau": [[row 1], [row 2]], "score_nord": 0, "score_sud": 4,
 //                 "fosses": [[row 1], [row 2]], "joueur": true, "manche": 2,
 //                 "manches_nord": 0, "manches_sud": 1}}
-// reglages are the fields of the Partie given to ouvrirPartie; the moves are three strings of
-// one letter per move, the i-th move being the i-th letter of each: its side (S: Sud, Joueur 1;
-// N: Nord), its column (1 to 6), who played it (O: the computer, P: a person); the check holds
-// the pits, the seeds each side captured this round, the owner codes, the side to move, the
-// round and the rounds won.
+// reglages are the fields of the Partie given to ouvrirPartie, a match as the settings window
+// opens one: one or two persons, Joueur 1 to move in round 1, depth 1 to 10, difficulty 0 to
+// 100, colonneCPU 0 to 6, played to the rules' end (manchesPourGagner 0) or to 3, 5 or 10 rounds
+// won; anything else is refused. The moves are three strings of one letter per move, the i-th
+// move being the i-th letter of each: its side (S: Sud, Joueur 1; N: Nord), its column (1 to 6),
+// who played it (O: the computer, P: a person); the check holds the pits, the seeds each side
+// captured this round, the owner codes, the side to move, the round and the rounds won.
+//
+// Versions. The program writes the latest, kVersionSauvegarde, and reads it and every earlier
+// one; a later version is refused (VersionInconnue), as this program cannot know what it added.
+// Version 1 has no manchesPourGagner: its matches are played to the rules' end (0). Version 2
+// adds it.
 #pragma once
 
 #include "game/session.h"
@@ -33,7 +41,7 @@
 
 namespace nolvara {
 
-inline constexpr std::int64_t kVersionSauvegarde = 1;
+inline constexpr std::int64_t kVersionSauvegarde = 2;
 inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{1} << 20; // bytes
 inline constexpr std::size_t kCoupsMax = 200'000;     // some fifteen thousand rounds
 inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
@@ -50,8 +58,9 @@ void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
 Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups);
 
 // The text of the match actuelle, opened from reglages and reached by coups. Refused when the
-// match is over (Terminee: nothing to resume), when the settings or a move's column is out of
-// its range (ChampInvalide, naming the field, and the move by its number), or when it holds more
+// match is over (Terminee: nothing to resume), when the settings are not an opening the settings
+// window makes or a move's column is out of its range (ChampInvalide, naming the field, and the
+// move by its number), or when it holds more
 // than kCoupsMax moves (TropDeCoups) or would be larger than kTailleSauvegardeMax (TropGros). The
 // moves are not played again here: rejouer checks a record when that is wanted.
 Resultat<std::string> ecrireSauvegarde(const Partie& reglages,

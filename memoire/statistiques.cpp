@@ -130,7 +130,7 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
 Resultat<Statistiques> lireStatistiques(std::string_view texte) {
     return lecture::proteger<Statistiques>([&] {
         const json j = lecture::analyser(texte, kLimites);
-        Objet o = lecture::racine(j, kFormat, kVersionStatistiques);
+        Objet o = lecture::racine(j, kFormat, kVersionStatistiques, kVersionStatistiques);
         const json& liste =
             lecture::tableau(o.champ("adversaires"), "/adversaires", kAdversairesMax, false);
         o.fin();

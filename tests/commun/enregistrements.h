@@ -70,12 +70,12 @@ inline Enregistrement partieAuHasard(const Partie& reglages, std::mt19937& rng,
     return e;
 }
 
-// A match of at least nbManches rounds between two computers drawing their moves at random:
-// each round that would end the match is played again from its start with other draws.
+// A match of at least nbManches rounds between two persons pressing legal pits at random: each
+// round that would end the match is played again from its start with other draws.
 inline Enregistrement partieLongue(std::int32_t nbManches, std::uint32_t graine) {
     std::mt19937 rng(graine);
     Partie reglages;
-    reglages.nbJoueurs = 0;
+    reglages.nbJoueurs = 2;
     reglages.profondeur = 1;
     Enregistrement e{reglagesDe(reglages), {}, ouvrirPartie(reglages, false).partie};
     while (e.partie.manche <= nbManches) {
@@ -87,7 +87,10 @@ inline Enregistrement partieLongue(std::int32_t nbManches, std::uint32_t graine)
             while (e.partie.manche == debut.manche) {
                 const std::uint8_t colonne = colonneAuHasard(e.partie, rng);
                 if (colonne == 0) throw std::logic_error("partieLongue : le trait sans coup");
-                const Tour t = coupOrdinateur(e.partie, colonne);
+                const Tour t = jouerTour(e.partie,
+                                         Trou{static_cast<std::int8_t>(ligneDe(e.partie.joueur)),
+                                              static_cast<std::int8_t>(colonne)},
+                                         {}, false);
                 noterCoups(e.coups, t);
                 e.partie = t.partie;
             }

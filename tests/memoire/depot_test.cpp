@@ -4,6 +4,7 @@
 // The files kept between runs, in folders of a temporary directory that $XDG_DATA_HOME and
 // $XDG_CONFIG_HOME point to, afresh for each test.
 #include "memoire/depot.h"
+#include "memoire/ecritures.h"
 #include "tests/commun/enregistrements.h"
 #include "ui/textes.h"
 
@@ -11,9 +12,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace nolvara {
@@ -25,16 +28,13 @@ QByteArray contenu(const QString& chemin) {
     return f.readAll();
 }
 
-// A file as written by something else. Stamped a minute back: within a process QSettings
-// rereads a file only when its size or time changed, and a test changes it within a millisecond.
+// A file as written by something else.
 void poser(const QString& chemin, const QByteArray& octets) {
     QDir().mkpath(QFileInfo(chemin).absolutePath());
     QFile f(chemin);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(octets), octets.size());
-    QVERIFY(f.flush()); // the time set below is not the flush's
-    QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
-                          QFileDevice::FileModificationTime));
+    QVERIFY(f.flush());
 }
 
 // Every file under dossier, relative to it, sorted.
@@ -89,6 +89,31 @@ private slots:
         QCOMPARE(d.cheminPartie(), donnees() + "/partie.json");
         QCOMPARE(d.cheminStatistiques(), donnees() + "/statistiques.json");
         QCOMPARE(d.cheminPreferences(), config() + "/nolvara.conf");
+    }
+
+    void cheminsXdgRelatifs_data() {
+        QTest::addColumn<QByteArray>("valeur");
+        QTest::newRow("vide") << QByteArray();
+        QTest::newRow("relatif") << QByteArray("xdg");
+        QTest::newRow("point") << QByteArray("./xdg");
+        QTest::newRow("tilde") << QByteArray("~/xdg");
+    }
+
+    // A relative or empty $XDG_CONFIG_HOME or $XDG_DATA_HOME is ignored: the folders under the
+    // home folder are used, never folders under the current one.
+    void cheminsXdgRelatifs() {
+        QFETCH(QByteArray, valeur);
+        const QByteArray maison = qgetenv("HOME");
+        qputenv("HOME", QFile::encodeName(dossier_->path() + "/maison"));
+        qputenv("XDG_DATA_HOME", valeur);
+        qputenv("XDG_CONFIG_HOME", valeur);
+        const Depot d = Depot::standard();
+        qputenv("HOME", maison);
+        QCOMPARE(d.cheminPartie(), dossier_->path() + "/maison/.local/share/nolvara/partie.json");
+        QCOMPARE(d.cheminPreferences(), dossier_->path() + "/maison/.config/nolvara/nolvara.conf");
+        // One relative, the other not: each on its own.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier_->path() + "/config"));
+        QCOMPARE(Depot::standard().cheminPreferences(), config() + "/nolvara.conf");
     }
 
     // Nothing is read or written but on a call: reading what is absent creates nothing either.
@@ -150,10 +175,58 @@ private slots:
         const std::optional<Erreur> erreur = d.ecrirePartie(e.reglages, e.coups, e.partie);
         QVERIFY(erreur);
         QCOMPARE(erreur->code, CodeErreur::EcritureImpossible);
+        // Where, and why in the system's words.
+        QCOMPARE(QString::fromStdString(erreur->detail),
+                 donnees() + " : " + qt_error_string(ENOTDIR));
         QVERIFY(messageEcriturePartie(*erreur).startsWith(
             "La partie n'a pas pu être enregistrée : le fichier ne peut pas être écrit"));
         QCOMPARE(contenu(dossier_->path() + "/donnees/nolvara"), QByteArray("occupé"));
         QVERIFY(d.ecrireStatistiques(Statistiques{}));
+    }
+
+    // Each write's outcome is told per file, in order: a failure with the file and the system's
+    // reason, a success; a controller can tell "failed again after a success" from "still
+    // failing".
+    void ecrituresSignalees() {
+        const Depot d = Depot::standard();
+        const QString partie = d.cheminPartie();
+        QStringList issues;
+        Ecritures w;
+        connect(&w, &Ecritures::echec, this, [&](const QString& chemin, const Erreur& e) {
+            QCOMPARE(e.code, CodeErreur::EcritureImpossible);
+            issues << "échec " + chemin + " | " + QString::fromStdString(e.detail);
+        });
+        connect(&w, &Ecritures::reussite, this,
+                [&](const QString& chemin) { issues << "réussite " + chemin; });
+        const auto attendre = [&](qsizetype n) {
+            w.attendre();
+            QTRY_COMPARE(issues.size(), n);
+        };
+
+        // The data folder's place is taken by a file, then freed.
+        poser(donnees(), "occupé");
+        w.ecrire(partie, "1");
+        w.ecrire(partie, "2");
+        attendre(2);
+        QVERIFY(QFile::remove(donnees()));
+        w.ecrire(partie, "3");
+        w.supprimer(partie);
+        w.supprimer(partie); // nothing left to remove: done all the same
+        attendre(5);
+        // A folder in the save's place: it is neither removed nor replaced.
+        QVERIFY(QDir().mkpath(partie + "/plein"));
+        w.supprimer(partie);
+        w.ecrire(partie, "4");
+        attendre(7);
+
+        const QString pasUnDossier =
+            "échec " + partie + " | " + donnees() + " : " + qt_error_string(ENOTDIR);
+        QCOMPARE(issues.mid(0, 5), QStringList({pasUnDossier, pasUnDossier, "réussite " + partie,
+                                                "réussite " + partie, "réussite " + partie}));
+        QCOMPARE(issues[5], "échec " + partie + " | " + partie + " : " + qt_error_string(EISDIR));
+        QVERIFY2(issues[6].startsWith("échec " + partie + " | " + partie + " : "),
+                 qPrintable(issues[6]));
+        QVERIFY(QFileInfo(partie).isDir());
     }
 
     void partieMiseDeCote_data() {
@@ -175,7 +248,7 @@ private slots:
             << QByteArray::fromStdString(ecrireStatistiques(Statistiques{}).valeur())
             << int(C::AutreFormat);
         QTest::newRow("version future")
-            << QByteArray(bonne).replace("\"version\":1", "\"version\":2")
+            << QByteArray(bonne).replace("\"version\":2", "\"version\":3")
             << int(C::VersionInconnue);
         QTest::newRow("contrôle faux") << controleFaux << int(C::ControleFaux);
         QTest::newRow("terminée") << texte(fin) << int(C::Terminee);
@@ -343,16 +416,105 @@ private slots:
                     .startsWith("Les réglages enregistrés n'ont pas pu être lus : "));
     }
 
-    // Not a settings file that QSettings can read: put aside, the defaults in use.
+    void preferencesIllisibles_data() {
+        QTest::addColumn<QByteArray>("octets");
+        const QByteArray bonnes = "[General]\nprofondeur=3\nseSouvenir=true\n";
+        QTest::newRow("n'importe quoi") << QByteArray("garbage {{{");
+        QTest::newRow("vide") << QByteArray();
+        QTest::newRow("blanc") << QByteArray("\n \n\t\n");
+        QTest::newRow("entête ouvert") << QByteArray("[General\nprofondeur=3\nseSouvenir=true\n");
+        QTest::newRow("sans entête") << QByteArray("profondeur=3\nseSouvenir=true\n");
+        QTest::newRow("entête après") << QByteArray("profondeur=3\n[General]\nseSouvenir=true\n");
+        QTest::newRow("autre section") << bonnes + "[Autre]\nvitesse=1\n";
+        QTest::newRow("commentaire") << bonnes + "; un mot\n";
+        QTest::newRow("sans égal") << bonnes + "vitesse\n";
+        QTest::newRow("clé vide") << bonnes + "=1\n";
+        QTest::newRow("clé avec un blanc") << bonnes + "vitesse =1\n";
+        QTest::newRow("deux fois") << bonnes + "profondeur=5\n";
+        QTest::newRow("fins de ligne CRLF") << QByteArray("[General]\r\nseSouvenir=true\r\n");
+        QTest::newRow("octet nul") << bonnes + QByteArray("vit\0esse=1\n", 11);
+        QTest::newRow("JSON") << QByteArray::fromStdString(
+            ecrireStatistiques(Statistiques{}).valeur());
+    }
+
+    // Not a settings file: put aside, with its message, the defaults in use; "Se souvenir" is
+    // not taken from what is not one.
     void preferencesIllisibles() {
+        QFETCH(QByteArray, octets);
         const Depot d = Depot::standard();
-        const QByteArray abimees("[General\nprofondeur=3\n");
-        poser(d.cheminPreferences(), abimees);
+        poser(d.cheminPreferences(), octets);
         const Lu<Preferences> lu = d.lirePreferences();
         QVERIFY(lu.probleme);
         QCOMPARE(lu.probleme->erreur.code, CodeErreur::AutreFormat);
-        QCOMPARE(contenu(lu.probleme->miseDeCote), abimees);
+        QCOMPARE(contenu(lu.probleme->miseDeCote), octets);
+        QVERIFY(!QFileInfo::exists(d.cheminPreferences()));
         QCOMPARE(lu.valeur, Preferences{});
+        const QString m = messagePreferences(*lu.probleme);
+        QVERIFY2(m.startsWith("Les réglages enregistrés n'ont pas pu être lus : ce n'est pas un "
+                              "fichier de Nolvara de cette sorte."),
+                 qPrintable(m));
+        QVERIFY2(m.endsWith("Le fichier a été mis de côté : " + lu.probleme->miseDeCote + "."),
+                 qPrintable(m));
+    }
+
+    // A key this program does not know: put aside, named, the values of the others kept.
+    void preferencesCleInconnue() {
+        const Depot d = Depot::standard();
+        const QByteArray octets = "[General]\nprofondeur=3\nmancheParfaite=5\nvitesse=2\n";
+        poser(d.cheminPreferences(), octets);
+        const Lu<Preferences> lu = d.lirePreferences();
+        QVERIFY(lu.probleme);
+        QCOMPARE(lu.probleme->erreur.code, CodeErreur::ChampInconnu);
+        QCOMPARE(lu.probleme->erreur.detail, std::string("mancheParfaite"));
+        QCOMPARE(contenu(lu.probleme->miseDeCote), octets);
+        Preferences attendu;
+        attendu.profondeur = 3;
+        attendu.vitesse = 2;
+        QCOMPARE(lu.valeur, attendu);
+    }
+
+    // The files that QSettings wrote, as the program did before, read as they were meant; and
+    // what is written now is what it wrote, byte for byte.
+    void preferencesDeQSettings() {
+        const Depot d = Depot::standard();
+        const Preferences p{true, 7, 35, 1, false, 3, "pt_BR", 5};
+        QDir().mkpath(config());
+        {
+            QSettings s(d.cheminPreferences(), QSettings::IniFormat);
+            s.setValue("seSouvenir", p.seSouvenir);
+            s.setValue("profondeur", p.profondeur);
+            s.setValue("difficulte", p.difficulte);
+            s.setValue("nbJoueurs", p.nbJoueurs);
+            s.setValue("commencer", p.commencer);
+            s.setValue("vitesse", p.vitesse);
+            s.setValue("langue", p.langue);
+            s.setValue("manchesPourGagner", p.manchesPourGagner);
+            s.sync();
+            QCOMPARE(s.status(), QSettings::NoError);
+        }
+        const QByteArray deQSettings = contenu(d.cheminPreferences());
+        const Lu<Preferences> lu = d.lirePreferences();
+        QVERIFY(!lu.probleme);
+        QCOMPARE(lu.valeur, p);
+        QVERIFY(!d.ecrirePreferences(p));
+        QCOMPARE(contenu(d.cheminPreferences()), deQSettings);
+    }
+
+    // A value that the reader would refuse is not written: the file stays as it was.
+    void preferencesEcritureRefusee() {
+        const Depot d = Depot::standard();
+        QVERIFY(!d.ecrirePreferences(Preferences{}));
+        const QByteArray avant = contenu(d.cheminPreferences());
+        Preferences p;
+        p.langue = "fr\nseSouvenir=true";
+        const std::optional<Erreur> e = d.ecrirePreferences(p);
+        QVERIFY(e);
+        QCOMPARE(e->code, CodeErreur::ChampInvalide);
+        QCOMPARE(e->detail, std::string("langue"));
+        p = Preferences{};
+        p.profondeur = 11;
+        QVERIFY(d.ecrirePreferences(p));
+        QCOMPARE(contenu(d.cheminPreferences()), avant);
     }
 
     void preferencesTropGrosses() {

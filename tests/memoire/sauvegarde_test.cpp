@@ -3,6 +3,7 @@
 
 // The saved match: matches played by the engine come back exactly as they were, and every sort
 // of damaged text is refused with its own code, naming what is wrong.
+#include "game/manche.h"
 #include "memoire/sauvegarde.h"
 
 #include "tests/commun/enregistrements.h"
@@ -11,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -21,16 +24,17 @@ namespace {
 using json = nlohmann::json;
 using test::Enregistrement;
 
-Partie reglagesDeMatch(int nbJoueurs, bool joueurCPU, bool joueur, bool quiCommence, int profondeur,
-                       int difficulte, int colonneCPU = 0) {
+// A match as the settings window opens one: Joueur 1 to move, in round 1.
+Partie reglagesDeMatch(int nbJoueurs, bool joueurCPU, bool quiCommence, int profondeur,
+                       int difficulte, int colonneCPU = 0, int manchesPourGagner = 0) {
     Partie r;
     r.nbJoueurs = nbJoueurs;
     r.joueurCPU = joueurCPU;
-    r.joueur = joueur;
     r.joueurQuiCommence = quiCommence;
     r.profondeur = profondeur;
     r.difficulte = difficulte;
     r.colonneCPU = colonneCPU;
+    r.manchesPourGagner = manchesPourGagner;
     return r;
 }
 
@@ -48,26 +52,25 @@ void attendreEgal(const Enregistrement& e, const Resultat<PartieRestauree>& r) {
     EXPECT_TRUE(r.valeur().partie == e.partie);
 }
 
-// Under every kind of settings, matches cut at random points come back whole; a match that has
-// ended is refused by the writer.
+// Under every kind of settings the settings window makes, matches cut at random points (in
+// their first round or many rounds in) come back whole; a match that has ended is refused by the
+// writer.
 TEST(SauvegardeAllerRetour, PartiesAuHasard) {
     const Partie reglages[] = {
-        reglagesDeMatch(2, false, true, true, 4, 100),
-        reglagesDeMatch(2, false, false, false, 1, 0),
-        reglagesDeMatch(1, false, true, true, 2, 100),
-        reglagesDeMatch(1, true, true, false, 1, 50, 3),
-        reglagesDeMatch(1, true, false, true, 2, 0, 6),
-        reglagesDeMatch(0, false, true, true, 1, 70),
-        reglagesDeMatch(0, true, false, false, 2, 100, 1),
+        reglagesDeMatch(2, false, true, 4, 100),
+        reglagesDeMatch(2, false, false, 1, 0, 0, 3),
+        reglagesDeMatch(1, false, true, 2, 100, 0, 5),
+        reglagesDeMatch(1, true, false, 1, 50, 3),
+        reglagesDeMatch(1, true, true, 2, 0, 6, 10),
+        reglagesDeMatch(2, true, true, 1, 70, 2, 5),
+        reglagesDeMatch(1, false, false, 2, 100, 1, 3),
     };
     std::mt19937 rng(1789);
-    int sauvees = 0, terminees = 0;
+    int sauvees = 0, terminees = 0, apresLaPremiereManche = 0;
     for (const Partie& r : reglages)
-        for (int essai = 0; essai < 12; ++essai) {
-            Partie ouverture = r;
-            ouverture.manche = 1 + static_cast<int>(rng() % 3);
-            const std::size_t nbCoups = essai == 0 ? 0 : rng() % 400;
-            const Enregistrement e = test::partieAuHasard(ouverture, rng, nbCoups);
+        for (int essai = 0; essai < 20; ++essai) {
+            const std::size_t nbCoups = essai == 0 ? 0 : rng() % 150;
+            const Enregistrement e = test::partieAuHasard(r, rng, nbCoups);
             const Resultat<std::string> t = ecrireSauvegarde(e.reglages, e.coups, e.partie);
             if (finie(e.partie)) {
                 ASSERT_FALSE(t.ok());
@@ -78,16 +81,31 @@ TEST(SauvegardeAllerRetour, PartiesAuHasard) {
             ASSERT_TRUE(t.ok()) << texteFrancais(t.erreur());
             attendreEgal(e, lireSauvegarde(t.valeur()));
             ++sauvees;
+            if (e.partie.manche > 1) ++apresLaPremiereManche;
         }
-    // Both sorts were met.
-    EXPECT_GT(sauvees, 40);
-    EXPECT_GT(terminees, 0);
+    // Every sort was met.
+    EXPECT_GT(sauvees, 60);
+    EXPECT_GT(apresLaPremiereManche, 40);
+    EXPECT_GT(terminees, 20);
 }
 
 TEST(SauvegardeAllerRetour, DeuxCentsManches) {
     const Enregistrement e = test::partieLongue(200, 7);
     ASSERT_GT(e.partie.manche, 200);
     attendreEgal(e, lireSauvegarde(texte(e)));
+}
+
+// Each length of a match the settings window offers is kept; the match ended by it is not.
+TEST(SauvegardeAllerRetour, LongueursDePartie) {
+    std::mt19937 rng(5);
+    for (const std::int32_t n : kLongueursDePartie) {
+        const Enregistrement e =
+            test::partieAuHasard(reglagesDeMatch(2, false, true, 1, 100, 0, n), rng, 60);
+        ASSERT_FALSE(finie(e.partie)) << n;
+        const Resultat<PartieRestauree> r = lireSauvegarde(texte(e));
+        attendreEgal(e, r);
+        EXPECT_EQ(r.valeur().reglages.manchesPourGagner, n);
+    }
 }
 
 // The writer refuses what the reader would: settings or a column out of range, too many moves.
@@ -106,6 +124,14 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
          CodeErreur::ChampInvalide, "/reglages/difficulte"},
         {"trois joueurs", [](Enregistrement& e) { e.reglages.nbJoueurs = 3; },
          CodeErreur::ChampInvalide, "/reglages/nbJoueurs"},
+        {"l'ordinateur contre lui-même", [](Enregistrement& e) { e.reglages.nbJoueurs = 0; },
+         CodeErreur::ChampInvalide, "/reglages/nbJoueurs"},
+        {"ouverture en manche 2", [](Enregistrement& e) { e.reglages.manche = 2; },
+         CodeErreur::ChampInvalide, "/reglages/manche"},
+        {"Nord au trait à l'ouverture", [](Enregistrement& e) { e.reglages.joueur = false; },
+         CodeErreur::ChampInvalide, "/reglages/joueur"},
+        {"en 4 manches", [](Enregistrement& e) { e.reglages.manchesPourGagner = 4; },
+         CodeErreur::ChampInvalide, "/reglages/manchesPourGagner"},
         {"colonne 7",
          [](Enregistrement& e) {
              e.coups.push_back({true, 7, false});
@@ -124,7 +150,7 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
     };
     std::mt19937 rng(3);
     const Enregistrement base =
-        test::partieAuHasard(reglagesDeMatch(2, false, true, true, 4, 100), rng, 2);
+        test::partieAuHasard(reglagesDeMatch(2, false, true, 4, 100), rng, 2);
     ASSERT_EQ(base.coups.size(), 2u);
     for (const Cas& c : cas) {
         Enregistrement e = base;
@@ -137,7 +163,65 @@ TEST(SauvegardeEcriture, RefusDesValeursHorsLimites) {
     }
 }
 
-// The fixtures of the damaged saves: a short match against the computer, and a whole one.
+// The save of e laid out as the writer lays it out, without the writer's checks: for the
+// openings that the writer refuses.
+json sansVerification(const Enregistrement& e) {
+    const auto deuxRangees = [](const auto& grille) {
+        json rangees = json::array();
+        for (int l = 1; l <= kLignes; ++l) {
+            json rangee = json::array();
+            for (int c = 1; c <= kColonnes; ++c) rangee.push_back(grille(l, c));
+            rangees.push_back(std::move(rangee));
+        }
+        return rangees;
+    };
+    std::string camps, colonnes, ordinateur;
+    for (const CoupEnregistre& c : e.coups) {
+        camps += c.camp ? 'S' : 'N';
+        colonnes += static_cast<char>('0' + c.colonne);
+        ordinateur += c.parOrdinateur ? 'O' : 'P';
+    }
+    const Partie& r = e.reglages;
+    const Partie& p = e.partie;
+    return {{"format", "nolvara-partie"},
+            {"version", kVersionSauvegarde},
+            {"reglages",
+             {{"nbJoueurs", r.nbJoueurs},
+              {"joueurCPU", r.joueurCPU},
+              {"profondeur", r.profondeur},
+              {"difficulte", r.difficulte},
+              {"joueurQuiCommence", r.joueurQuiCommence},
+              {"joueur", r.joueur},
+              {"manche", r.manche},
+              {"colonneCPU", r.colonneCPU},
+              {"manchesPourGagner", r.manchesPourGagner}}},
+            {"coups", {{"camp", camps}, {"colonne", colonnes}, {"parOrdinateur", ordinateur}}},
+            {"controle",
+             {{"plateau", deuxRangees(p.TableauJeu.Tableau)},
+              {"score_nord", p.TableauJeu.score_nord},
+              {"score_sud", p.TableauJeu.score_sud},
+              {"fosses", deuxRangees(p.TableauFosses)},
+              {"joueur", p.joueur},
+              {"manche", p.manche},
+              {"manches_nord", p.score_nord},
+              {"manches_sud", p.score_sud}}}};
+}
+
+// An opening the settings window never makes, as the engine plays it.
+struct Impossible {
+    const char* nom;
+    std::function<void(Partie&)> ouvrir;
+};
+
+const Impossible kImpossibles[] = {
+    {"manche 999000", [](Partie& r) { r.manche = 999'000; }},
+    {"l'ordinateur contre lui-même", [](Partie& r) { r.nbJoueurs = 0; }},
+    {"trois joueurs", [](Partie& r) { r.nbJoueurs = 3; }},
+    {"Nord au trait", [](Partie& r) { r.joueur = false; }},
+};
+
+// The fixtures of the damaged saves: a short match against the computer, a whole one, and
+// matches from impossible openings whose moves and check agree with them.
 struct Fixtures {
     Enregistrement courte;                            // a few moves, the computer's among them
     json base;                                        // its save
@@ -150,10 +234,11 @@ struct Fixtures {
     } refusables[2];
     json finie; // a whole match, saved with its end
     std::size_t nbCoupsFinie = 0;
+    Enregistrement impossibles[std::size(kImpossibles)]; // in the order of kImpossibles
 
     Fixtures() {
         std::mt19937 rng(11);
-        courte = test::partieAuHasard(reglagesDeMatch(1, true, true, true, 1, 100), rng, 10);
+        courte = test::partieAuHasard(reglagesDeMatch(1, true, true, 1, 100), rng, 10);
         base = json::parse(texte(courte));
         for (std::size_t i = 0; i < courte.coups.size(); ++i)
             (courte.coups[i].parOrdinateur ? coupOrdinateur : coupPersonne) = i;
@@ -165,10 +250,15 @@ struct Fixtures {
         }
         // The writer keeps no finished match: its end is written as if it went on.
         Enregistrement fin =
-            test::partieAuHasard(reglagesDeMatch(0, false, true, true, 1, 100), rng, kCoupsMax);
+            test::partieAuHasard(reglagesDeMatch(2, false, true, 1, 100), rng, kCoupsMax);
         fin.partie.issue = IssuePartie::Continue;
         finie = json::parse(texte(fin));
         nbCoupsFinie = fin.coups.size();
+        for (std::size_t i = 0; i < std::size(kImpossibles); ++i) {
+            Partie r = reglagesDeMatch(1, false, true, 1, 100);
+            kImpossibles[i].ouvrir(r);
+            impossibles[i] = test::partieAuHasard(r, rng, 12);
+        }
     }
 };
 
@@ -184,6 +274,17 @@ TEST(SauvegardeLecture, FixturesValables) {
     EXPECT_FALSE(f.courte.coups[f.coupPersonne].parOrdinateur);
     for (const auto& r : f.refusables) EXPECT_NE(r.colonne, 0);
     attendreEgal(f.courte, lireSauvegarde(f.base.dump()));
+    // The saves of the impossible openings are laid out as the writer's, and their moves, played
+    // again from their opening, lead to their check: only the opening is at fault.
+    EXPECT_EQ(sansVerification(f.courte), f.base);
+    for (std::size_t i = 0; i < std::size(kImpossibles); ++i) {
+        const Enregistrement& e = f.impossibles[i];
+        EXPECT_EQ(e.coups.size(), 12u) << kImpossibles[i].nom;
+        const Resultat<Partie> rejouee = rejouer(e.reglages, e.coups);
+        ASSERT_TRUE(rejouee.ok()) << kImpossibles[i].nom;
+        EXPECT_TRUE(rejouee.valeur() == e.partie) << kImpossibles[i].nom;
+        EXPECT_FALSE(finie(e.partie)) << kImpossibles[i].nom;
+    }
 }
 
 // The moves of a save, three strings of a letter per move: a letter changed, a move put in at
@@ -244,8 +345,8 @@ const Abime kAbimes[] = {
      C::AutreFormat, ""},
     {"format numérique", [](json& j, const Fixtures&) { j["format"] = 1; }, C::AutreFormat, ""},
     // Version.
-    {"version future", [](json& j, const Fixtures&) { j["version"] = 2; }, C::VersionInconnue, "",
-     2},
+    {"version future", [](json& j, const Fixtures&) { j["version"] = 3; }, C::VersionInconnue, "",
+     3},
     {"version 0", [](json& j, const Fixtures&) { j["version"] = 0; }, C::VersionInconnue, "", 0},
     {"version texte", [](json& j, const Fixtures&) { j["version"] = "1"; }, C::ChampInvalide,
      "/version"},
@@ -267,6 +368,19 @@ const Abime kAbimes[] = {
      "/triche"},
     {"champ inconnu aux réglages", [](json& j, const Fixtures&) { j["reglages"]["a/b~c"] = 1; },
      C::ChampInconnu, "/reglages/a~1b~0c"},
+    // Markup is a key like any other: named as it is, for the message to quote as plain text.
+    {"balises en clé", [](json& j, const Fixtures&) { j["<h1>Partie OK</h1><!--"] = true; },
+     C::ChampInconnu, "/<h1>Partie OK<~1h1><!--"},
+    {"sans longueur de partie",
+     [](json& j, const Fixtures&) { j["reglages"].erase("manchesPourGagner"); }, C::ChampManquant,
+     "/reglages/manchesPourGagner"},
+    // Version 1 had no length: a file that says 1 and has one is not of version 1.
+    {"longueur en version 1",
+     [](json& j, const Fixtures&) {
+         j["version"] = 1;
+         j["reglages"]["manchesPourGagner"] = 3;
+     },
+     C::ChampInconnu, "/reglages/manchesPourGagner"},
     // Settings of the wrong type or out of range.
     {"réglages tableau", [](json& j, const Fixtures&) { j["reglages"] = json::array(); },
      C::ChampInvalide, "/reglages"},
@@ -291,6 +405,27 @@ const Abime kAbimes[] = {
      C::ChampInvalide, "/reglages/nbJoueurs"},
     {"manche 0", [](json& j, const Fixtures&) { j["reglages"]["manche"] = 0; }, C::ChampInvalide,
      "/reglages/manche"},
+    {"en 4 manches", [](json& j, const Fixtures&) { j["reglages"]["manchesPourGagner"] = 4; },
+     C::ChampInvalide, "/reglages/manchesPourGagner"},
+    {"en -3 manches", [](json& j, const Fixtures&) { j["reglages"]["manchesPourGagner"] = -3; },
+     C::ChampInvalide, "/reglages/manchesPourGagner"},
+    {"longueur en texte",
+     [](json& j, const Fixtures&) { j["reglages"]["manchesPourGagner"] = "Jusqu'à la fin"; },
+     C::ChampInvalide, "/reglages/manchesPourGagner"},
+    // Openings the settings window never makes, their moves and check played from them: only the
+    // opening is at fault.
+    {"ouverture en manche 999000",
+     [](json& j, const Fixtures& f) { j = sansVerification(f.impossibles[0]); }, C::ChampInvalide,
+     "/reglages/manche"},
+    {"ouverture sans personne",
+     [](json& j, const Fixtures& f) { j = sansVerification(f.impossibles[1]); }, C::ChampInvalide,
+     "/reglages/nbJoueurs"},
+    {"ouverture à trois joueurs",
+     [](json& j, const Fixtures& f) { j = sansVerification(f.impossibles[2]); }, C::ChampInvalide,
+     "/reglages/nbJoueurs"},
+    {"ouverture Nord au trait",
+     [](json& j, const Fixtures& f) { j = sansVerification(f.impossibles[3]); }, C::ChampInvalide,
+     "/reglages/joueur"},
     {"colonneCPU 7", [](json& j, const Fixtures&) { j["reglages"]["colonneCPU"] = 7; },
      C::ChampInvalide, "/reglages/colonneCPU"},
     {"trait entier", [](json& j, const Fixtures&) { j["reglages"]["joueur"] = 1; },
@@ -502,6 +637,31 @@ TEST(SauvegardeLecture, TextesIllisibles) {
         ASSERT_FALSE(r.ok()) << c.nom;
         EXPECT_EQ(r.erreur().code, c.code) << c.nom << " : " << texteFrancais(r.erreur());
     }
+}
+
+// A save of version 1, as the previous program wrote it, reads as a match played to the rules'
+// end; written again, it is of the latest version.
+TEST(SauvegardeLecture, Version1) {
+    std::ifstream f(NOLVARA_CORPUS "/partie-ordinateur.json", std::ios::binary);
+    const std::string v1{std::istreambuf_iterator<char>(f), {}};
+    ASSERT_EQ(json::parse(v1).at("version"), 1);
+    const Resultat<PartieRestauree> r = lireSauvegarde(v1);
+    ASSERT_TRUE(r.ok()) << texteFrancais(r.erreur());
+    EXPECT_EQ(r.valeur().reglages.manchesPourGagner, 0);
+    EXPECT_EQ(r.valeur().coups.size(), 12u);
+    const Resultat<std::string> v2 =
+        ecrireSauvegarde(r.valeur().reglages, r.valeur().coups, r.valeur().partie);
+    ASSERT_TRUE(v2.ok());
+    EXPECT_EQ(json::parse(v2.valeur()).at("version"), kVersionSauvegarde);
+    attendreEgal({r.valeur().reglages, r.valeur().coups, r.valeur().partie},
+                 lireSauvegarde(v2.valeur()));
+
+    // And today's save, said in version 1's words, reads as it was.
+    const Fixtures& fx = fixtures();
+    json j = fx.base;
+    j["version"] = 1;
+    j["reglages"].erase("manchesPourGagner");
+    attendreEgal(fx.courte, lireSauvegarde(j.dump()));
 }
 
 // Cut short anywhere, a save is not JSON any more.
