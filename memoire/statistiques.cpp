@@ -3,6 +3,7 @@
 
 #include "memoire/statistiques.h"
 
+#include "game/manche.h"
 #include "memoire/lecture_json.h"
 #include "memoire/sauvegarde.h"
 
@@ -18,7 +19,9 @@ using lecture::json;
 using lecture::Objet;
 
 constexpr const char* kFormat = "nolvara-statistiques";
-constexpr std::size_t kAdversairesMax = kProfondeurReglageMax * 101 + 1;
+// Each opponent the settings window can give, in matches of each length it offers.
+constexpr std::size_t kAdversairesMax =
+    (kProfondeurReglageMax * 101 + 2) * std::size(kLongueursDePartie);
 // Ten values for each opponent at most.
 constexpr lecture::Limites kLimites{kTailleStatistiquesMax, 6, 12 * kAdversairesMax + 100};
 
@@ -37,7 +40,8 @@ void ajouter(std::int64_t& compte, std::int64_t n) {
     compte = std::min(kCompteMax, compte + std::clamp<std::int64_t>(n, 0, kCompteMax));
 }
 
-std::pair<Adversaire, Bilan> lireAdversaire(const json& v, const std::string& chemin) {
+std::pair<Adversaire, Bilan> lireAdversaire(const json& v, const std::string& chemin,
+                                            std::int64_t version) {
     Objet o(v, chemin);
     const json& sorte = o.champ("adversaire");
     Adversaire a;
@@ -49,6 +53,13 @@ std::pair<Adversaire, Bilan> lireAdversaire(const json& v, const std::string& ch
         a.reseau = true;
     } else if (sorte != "personne") {
         echouer(CodeErreur::ChampInvalide, o.chemin("adversaire"));
+    }
+    if (version >= 2) {
+        a.manchesPourGagner =
+            static_cast<std::int32_t>(o.entier("manches_pour_gagner", 0, kManchesPourGagnerMax));
+        if (std::find(std::begin(kLongueursDePartie), std::end(kLongueursDePartie),
+                      a.manchesPourGagner) == std::end(kLongueursDePartie))
+            echouer(CodeErreur::ChampInvalide, o.chemin("manches_pour_gagner"));
     }
     Bilan b;
     for (const auto& [nom, compte] : kComptes) b.*compte = o.entier(nom, 0, kCompteMax);
@@ -67,8 +78,13 @@ std::optional<Adversaire> adversaireDe(const Partie& p) {
 namespace {
 
 // Counts finale against a, from the side camp.
-bool compter(Statistiques& s, const Partie& finale, const Adversaire& a, bool camp) {
+bool compter(Statistiques& s, const Partie& finale, Adversaire a, bool camp) {
     if (!finie(finale)) return false;
+    // A length the settings window cannot give would make the statistics unwritable.
+    if (std::find(std::begin(kLongueursDePartie), std::end(kLongueursDePartie),
+                  finale.manchesPourGagner) == std::end(kLongueursDePartie))
+        return false;
+    a.manchesPourGagner = finale.manchesPourGagner;
     const bool sudGagne = nolvara::sudGagne(finale);
     const std::int64_t sud = finale.score_sud, nord = finale.score_nord;
     // The round that ended the match is counted: manche already names the next.
@@ -112,10 +128,11 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
                 o["profondeur"] = a.profondeur;
                 o["difficulte"] = a.difficulte;
             }
+            o["manches_pour_gagner"] = a.manchesPourGagner;
             for (const auto& [nom, compte] : kComptes) o[nom] = b.*compte;
             // What is written is read back: an opponent or a count out of range is refused here.
             const std::string chemin = lecture::sousChemin("/adversaires", liste.size());
-            if (lireAdversaire(json(o), chemin).first != a)
+            if (lireAdversaire(json(o), chemin, kVersionStatistiques).first != a)
                 echouer(CodeErreur::ChampInvalide, chemin);
             liste.push_back(std::move(o));
         }
@@ -130,14 +147,15 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
 Resultat<Statistiques> lireStatistiques(std::string_view texte) {
     return lecture::proteger<Statistiques>([&] {
         const json j = lecture::analyser(texte, kLimites);
-        Objet o = lecture::racine(j, kFormat, kVersionStatistiques, kVersionStatistiques);
+        Objet o = lecture::racine(j, kFormat, 1, kVersionStatistiques);
+        const std::int64_t version = j.at("version").get<std::int64_t>();
         const json& liste =
             lecture::tableau(o.champ("adversaires"), "/adversaires", kAdversairesMax, false);
         o.fin();
         Statistiques s;
         for (std::size_t i = 0; i < liste.size(); ++i) {
             const std::string chemin = lecture::sousChemin("/adversaires", i);
-            auto [a, b] = lireAdversaire(liste[i], chemin);
+            auto [a, b] = lireAdversaire(liste[i], chemin, version);
             if (!s.bilans.emplace(a, b).second) echouer(CodeErreur::ChampInvalide, chemin);
         }
         return s;

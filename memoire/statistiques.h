@@ -6,13 +6,19 @@
 // in a two-person match from Joueur 1's (Sud's).
 //
 // The text is JSON:
-//   {"format": "nolvara-statistiques", "version": 1,
+//   {"format": "nolvara-statistiques", "version": 2,
 //    "adversaires": [{"adversaire": "ordinateur", "profondeur": 4, "difficulte": 100,
+//                     "manches_pour_gagner": 0,
 //                     "parties_gagnees": 2, "parties_perdues": 1, "manches_gagnees": 20,
 //                     "manches_perdues": 15, "manches_nulles": 3},
 //                    {"adversaire": "personne", "parties_gagnees": 0, ...},
 //                    {"adversaire": "reseau", "parties_gagnees": 0, ...}]}
-// each opponent once, in the order of Adversaire.
+// each opponent once, in the order of Adversaire. A match of each length is counted apart: the
+// opponent is also the length its matches were played to (0: to the rules' end).
+//
+// Versions, as for the saved match: the latest is written, it and every earlier one are read, a
+// later one is refused. Version 1 has no "manches_pour_gagner": its matches were all played to
+// the rules' end.
 #pragma once
 
 #include "game/partie.h"
@@ -29,17 +35,19 @@
 
 namespace nolvara {
 
-inline constexpr std::int64_t kVersionStatistiques = 1;
+inline constexpr std::int64_t kVersionStatistiques = 2;
 inline constexpr std::size_t kTailleStatistiquesMax = std::size_t{1} << 20; // bytes
 inline constexpr std::int64_t kCompteMax = 1'000'000'000'000; // a count saturates there
 
 // A second person at this screen, the computer at one depth (1 to 10) and difficulty (0 to 100),
-// or a person over the network (depth and difficulty 0 but for the computer).
+// or a person over the network (depth and difficulty 0 but for the computer), in matches of one
+// length.
 struct Adversaire {
     bool ordinateur = false;
     std::int32_t profondeur = 0;
     std::int32_t difficulte = 0;
     bool reseau = false;
+    std::int32_t manchesPourGagner = 0;
     friend constexpr auto operator<=>(const Adversaire&, const Adversaire&) = default;
 };
 

@@ -152,6 +152,52 @@ TEST(Statistiques, AllerRetour) {
     }
 }
 
+// A file of version 1, which knew no match length: each opponent's matches were played to the
+// rules' end.
+TEST(Statistiques, UneVersion1SeLitEncore) {
+    const char* v1 = R"({"format": "nolvara-statistiques", "version": 1, "adversaires": [
+        {"adversaire": "personne", "parties_gagnees": 1, "parties_perdues": 2,
+         "manches_gagnees": 3, "manches_perdues": 4, "manches_nulles": 5},
+        {"adversaire": "ordinateur", "profondeur": 4, "difficulte": 100, "parties_gagnees": 6,
+         "parties_perdues": 7, "manches_gagnees": 8, "manches_perdues": 9, "manches_nulles": 10}]})";
+    const Resultat<Statistiques> r = lireStatistiques(v1);
+    ASSERT_TRUE(r.ok()) << texteFrancais(r.erreur());
+    Statistiques attendu;
+    attendu.bilans[Adversaire{}] = {1, 2, 3, 4, 5};
+    attendu.bilans[Adversaire{true, 4, 100}] = {6, 7, 8, 9, 10};
+    EXPECT_EQ(r.valeur(), attendu);
+}
+
+// Matches of each length are counted apart, against the same opponent.
+TEST(Statistiques, ChaqueLongueurAPart) {
+    Statistiques s;
+    for (int n : {0, 3, 3, 10}) {
+        Partie p;
+        p.nbJoueurs = 1;
+        p.profondeur = 2;
+        p.difficulte = 50;
+        p.manchesPourGagner = n;
+        p.issue = IssuePartie::SudAuxManches;
+        p.score_sud = n;
+        p.manche = n + 1;
+        ASSERT_TRUE(compterPartie(s, p)) << n;
+    }
+    ASSERT_EQ(s.bilans.size(), 3u);
+    EXPECT_EQ(s.bilans.at(Adversaire{true, 2, 50, false, 3}).partiesGagnees, 2);
+    EXPECT_EQ(s.bilans.at(Adversaire{true, 2, 50, false, 10}).manchesGagnees, 10);
+    EXPECT_EQ(s.bilans.at(Adversaire{true, 2, 50, false, 0}).partiesGagnees, 1);
+    // Written and read back, each apart.
+    const Resultat<Statistiques> relu = lireStatistiques(ecrireStatistiques(s).valeur());
+    ASSERT_TRUE(relu.ok());
+    EXPECT_EQ(relu.valeur(), s);
+    // A length the settings window never gives is not counted.
+    Partie autre;
+    autre.nbJoueurs = 2;
+    autre.manchesPourGagner = 4;
+    autre.issue = IssuePartie::SudAuxManches;
+    EXPECT_FALSE(compterPartie(s, autre));
+}
+
 TEST(Statistiques, EcritureRefuseeHorsLimites) {
     const struct {
         const char* nom;
@@ -194,6 +240,14 @@ TEST(Statistiques, TextesAbimes) {
         {"adversaires objet", [](json& j) { j["adversaires"] = json::object(); }, C::ChampInvalide,
          "/adversaires"},
         {"champ inconnu", [](json& j) { j["joueur"] = "Ada"; }, C::ChampInconnu, "/joueur"},
+        {"longueur que la fenêtre n'offre pas",
+         [](json& j) { j["adversaires"][0]["manches_pour_gagner"] = 4; }, C::ChampInvalide,
+         "/adversaires/0/manches_pour_gagner"},
+        {"sans longueur en version 2",
+         [](json& j) { j["adversaires"][0].erase("manches_pour_gagner"); }, C::ChampManquant,
+         "/adversaires/0/manches_pour_gagner"},
+        {"longueur en version 1", [](json& j) { j["version"] = 1; }, C::ChampInconnu,
+         "/adversaires/0/manches_pour_gagner"},
         {"adversaire robot", [](json& j) { j["adversaires"][0]["adversaire"] = "robot"; },
          C::ChampInvalide, "/adversaires/0/adversaire"},
         {"adversaire manquant", [](json& j) { j["adversaires"][0].erase("adversaire"); },
@@ -220,7 +274,7 @@ TEST(Statistiques, TextesAbimes) {
         {"trop d'adversaires",
          [](json& j) {
              j["adversaires"] = json::array();
-             for (int i = 0; i < 1012; ++i) j["adversaires"].push_back(i);
+             for (int i = 0; i < (10 * 101 + 2) * 4 + 1; ++i) j["adversaires"].push_back(i);
          },
          C::ChampInvalide, "/adversaires"},
     };
