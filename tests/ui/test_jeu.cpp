@@ -8,6 +8,7 @@
 #include "ui/regles.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 
 #include <atomic>
 
@@ -445,6 +446,27 @@ private slots:
         QVERIFY(creer(r.filePath("ailleurs/regles.pdf")));
         QCOMPARE(cheminRegles(ailleurs, programme, QStringLiteral("regles.pdf")),
                  r.filePath("ailleurs/regles.pdf"));
+    }
+
+    // Neither here nor installed: a box says where the rules were looked for, and nothing opens.
+    void aideSansRegles() {
+        QTemporaryDir dossier;
+        QVERIFY(dossier.isValid());
+        const QString avant = QDir::currentPath();
+        QDir::setCurrent(dossier.path());
+        const auto revenir = qScopeGuard([&] { QDir::setCurrent(avant); });
+        QVERIFY(banc->ouvrir(2));
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QMessageBox* b = Form2->findChild<QMessageBox*>();
+        QVERIFY(b && b->isVisible());
+        QCOMPARE(b->textFormat(), Qt::PlainText);
+        const QStringList places = placesDesRegles(
+            dossier.path(), QCoreApplication::applicationDirPath(), QStringLiteral("regles.pdf"));
+        QCOMPARE(b->text(), QStringLiteral("La règle du jeu est introuvable. Elle a été cherchée "
+                                           "ici :\n") +
+                                places.join(QLatin1Char('\n')));
+        QVERIFY(banc->ouverts.empty());
+        b->button(QMessageBox::Ok)->click();
     }
 
     void aide() {

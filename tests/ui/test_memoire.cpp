@@ -59,6 +59,25 @@ class TestMemoire : public QObject {
         QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
         QVERIFY(banc->programme().souvenirs.actif());
     }
+    // The settings window's message box that is open, if any.
+    QMessageBox* boiteOuverte() const {
+        for (QMessageBox* b : banc->form1->findChildren<QMessageBox*>())
+            if (b->isVisible()) return b;
+        return nullptr;
+    }
+    // Closes it as OK does.
+    void fermerBoite() {
+        QMessageBox* b = boiteOuverte();
+        QVERIFY(b);
+        b->button(QMessageBox::Ok)->click();
+        QCoreApplication::processEvents();
+    }
+    // Plays the first pit the side to move may play, until the board closes.
+    void jouerJusquALaFin() {
+        for (int n = 0; banc->form2->isVisible() && n < 5000; ++n)
+            banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
+        QVERIFY(!banc->form2->isVisible());
+    }
     // Answers the offer to resume, by its button.
     void repondre(bool oui) {
         QMessageBox* offre = banc->form1->offre();
@@ -237,6 +256,7 @@ private slots:
         QTest::mouseClick(banc->form1->boutonStatistiques, Qt::LeftButton);
         TFormStatistiques* f = banc->form1->fenetreStatistiques;
         QVERIFY(f->isVisible());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Statistiques — Nolvara"));
         QCOMPARE(f->tableau->rowCount(), 1);
         QCOMPARE(f->tableau->item(0, 0)->text(),
                  QStringLiteral("L'ordinateur, profondeur 2, difficulté 60%"));
@@ -260,6 +280,207 @@ private slots:
         QVERIFY(banc->programme().souvenirs.statistiques().bilans.empty());
         banc->programme().souvenirs.attendre();
         QVERIFY(!QFile::exists(memoire->depot().cheminStatistiques()));
+    }
+
+    // Ticking the box later reads what was kept before anything is counted: the statistics of
+    // earlier runs are added to, never replaced; a match left by an earlier run is offered at
+    // once, as at a start.
+    void cocherPlusTardLitCeQuiEstGarde() {
+        lancer();
+        cocher();
+        QVERIFY(banc->ouvrir(1, false, 1, 0));
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 0, 32); });
+        banc->presserTrou(2, 6); // Sud, the person, eliminates Nord
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 2);
+        banc->form2->close(); // a match left in the middle
+        QTest::mouseClick(banc->form1->caseSouvenir, Qt::LeftButton);
+        quitter();
+
+        lancer();
+        QVERIFY(!banc->programme().souvenirs.actif());
+        QVERIFY(banc->programme().souvenirs.statistiques().bilans.empty());
+        QVERIFY(!banc->form1->offre());
+        cocher();
+        const Adversaire cpu{true, 1, 0};
+        QCOMPARE(banc->programme().souvenirs.statistiques().bilans.at(cpu).partiesGagnees, 1);
+        // The match left in the middle, offered now; "Oui" takes it up.
+        QVERIFY(banc->form1->offre());
+        repondre(true);
+        QVERIFY(banc->jusquAuRepos());
+        QVERIFY(banc->form2->isVisible());
+        QCOMPARE(banc->arbitre->session().coups().size(), std::size_t{1});
+        banc->form2->close();
+        // Another match won: two in the file, not one.
+        QVERIFY(banc->ouvrir(1, false, 1, 0));
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 0, 32); });
+        banc->presserTrou(2, 6);
+        quitter();
+        const Lu<Statistiques> lues = memoire->depot().lireStatistiques();
+        QVERIFY(!lues.probleme);
+        QCOMPARE(lues.valeur.bilans.at(cpu).partiesGagnees, 2);
+    }
+
+    // A file's text is shown as text: markup in a save's key neither shapes the message nor
+    // hides the reason and the place the file was moved to.
+    void balisesEnTexteBrut() {
+        lancer();
+        cocher();
+        quitter();
+        const QString chemin = memoire->depot().cheminPartie();
+        QVERIFY(QDir().mkpath(QFileInfo(chemin).absolutePath()));
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        // A save as the program writes one, but for a key that holds markup.
+        const Partie reglages;
+        std::string texte =
+            ecrireSauvegarde(reglagesDe(reglages), {}, ouvrirPartie(reglages, false).partie)
+                .valeur();
+        texte.insert(1, R"("<h1>Partie OK</h1><!--": 1, )");
+        f.write(texte.data(), static_cast<qint64>(texte.size()));
+        f.close();
+        lancer();
+        QMessageBox* b = boiteOuverte();
+        QVERIFY(b);
+        QCOMPARE(b->textFormat(), Qt::PlainText);
+        QVERIFY2(b->text().contains(QStringLiteral("<h1>Partie OK<")), qPrintable(b->text()));
+        QVERIFY2(b->text().contains(QStringLiteral("Le fichier a été mis de côté : ")),
+                 qPrintable(b->text()));
+        QVERIFY(b->text().endsWith(QStringLiteral(".")));
+    }
+
+    // A write that fails is said, about its own file: once for a reason, again when it fails
+    // anew after a success, over the board when the board is open.
+    void echecsDitsParFichier() {
+        lancer();
+        cocher();
+        // A folder where the save would go: nothing can replace it.
+        const QString chemin = memoire->depot().cheminPartie();
+        QVERIFY(QDir().mkpath(chemin));
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 2);
+        banc->programme().souvenirs.attendre();
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesReglages.size(), std::size_t{1});
+        QVERIFY2(messagesReglages[0].startsWith(
+                     QStringLiteral("La partie n'a pas pu être enregistrée : ")),
+                 qPrintable(messagesReglages[0]));
+        QMessageBox* b = boiteOuverte();
+        QVERIFY(b);
+        QCOMPARE(b->parentWidget(), static_cast<QWidget*>(banc->form2));
+        fermerBoite();
+        // The same failure again: said once is enough.
+        banc->presserTrou(1, 2);
+        banc->programme().souvenirs.attendre();
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesReglages.size(), std::size_t{1});
+        // Space again, then the same failure: said again.
+        QVERIFY(QDir().rmdir(chemin));
+        banc->presserTrou(2, 3);
+        banc->programme().souvenirs.attendre();
+        QCoreApplication::processEvents();
+        QVERIFY(QFile::exists(chemin));
+        QVERIFY(QFile::remove(chemin) && QDir().mkpath(chemin));
+        banc->presserTrou(ligneDe(banc->partie().joueur), premierCoup(banc->partie()));
+        banc->programme().souvenirs.attendre();
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesReglages.size(), std::size_t{2});
+        fermerBoite();
+        banc->form2->close();
+        QVERIFY(QDir().rmdir(chemin));
+
+        // The statistics' own failure says so.
+        QVERIFY(QDir().mkpath(memoire->depot().cheminStatistiques()));
+        QVERIFY(banc->ouvrir(2));
+        banc->modifier([](Partie& p) { p.TableauJeu = position(kRang1Fin, kRang2Fin, 0, 32); });
+        banc->presserTrou(2, 6);
+        banc->programme().souvenirs.attendre();
+        QCoreApplication::processEvents();
+        QCOMPARE(messagesReglages.size(), std::size_t{3});
+        QVERIFY2(messagesReglages[2].startsWith(
+                     QStringLiteral("Les statistiques n'ont pas pu être enregistrées : ")),
+                 qPrintable(messagesReglages[2]));
+    }
+
+    // What the start has to say comes one box after the other, the offer to resume last; the
+    // board never opens over a message not yet read.
+    void messagesAuDemarrageLUnApresLAutre() {
+        lancer();
+        cocher();
+        QVERIFY(banc->ouvrir(2));
+        banc->presserTrou(2, 2);
+        banc->form2->close();
+        quitter();
+        QFile stats(memoire->depot().cheminStatistiques());
+        QVERIFY(stats.open(QIODevice::WriteOnly));
+        stats.write("{ pas des statistiques");
+        stats.close();
+
+        lancer();
+        QVERIFY(boiteOuverte());
+        QVERIFY(!banc->form1->offre());
+        QCOMPARE(messagesReglages.size(), std::size_t{1});
+        QVERIFY(messagesReglages[0].startsWith(
+            QStringLiteral("Les statistiques enregistrées n'ont pas pu être lues : ")));
+        QCOMPARE(boiteOuverte()->windowModality(), Qt::WindowModal);
+        QCOMPARE(boiteOuverte()->parentWidget(), static_cast<QWidget*>(banc->form1));
+        fermerBoite();
+        QVERIFY(banc->form1->offre());
+        QCOMPARE(banc->form1->findChildren<QMessageBox*>().size(), 1);
+        repondre(true);
+        QVERIFY(banc->jusquAuRepos());
+        QVERIFY(banc->form2->isVisible());
+        QVERIFY(!boiteOuverte());
+    }
+
+    // Conceding counts a match lost; a match of three rounds won, played to its end against the
+    // computer, ends with its message and counts apart.
+    void abandonEtLongueurComptes() {
+        lancer(9);
+        cocher();
+        banc->form1->RadioGroup1Items[0]->setChecked(true);
+        banc->form1->SpinEdit1->setValue(1);
+        banc->form1->TrackBar1->setValue(0);
+        banc->form1->choixVitesse->setCurrentIndex(3);
+        banc->form1->choixPartie->setCurrentIndex(1); // "En 3 manches gagnées"
+        QTest::mouseClick(banc->form1->Button1, Qt::LeftButton);
+        QVERIFY(banc->jusquAuRepos());
+        QCOMPARE(banc->partie().manchesPourGagner, 3);
+        jouerJusquALaFin();
+        const Partie fin = banc->partie();
+        QVERIFY(fin.issue == IssuePartie::SudAuxManches ||
+                fin.issue == IssuePartie::NordAuxManches);
+        const bool sud = fin.issue == IssuePartie::SudAuxManches;
+        QCOMPARE(std::max(fin.score_sud, fin.score_nord), 3);
+        const std::string attendu = std::string(sud ? "Sud" : "Nord") +
+                                    " a gagné la partie : 3 manches à " +
+                                    std::to_string(sud ? fin.score_nord : fin.score_sud);
+        QCOMPARE(banc->messages.back(), attendu);
+
+        banc->form1->choixPartie->setCurrentIndex(0);
+        QTest::mouseClick(banc->form1->Button1, Qt::LeftButton);
+        QVERIFY(banc->jusquAuRepos());
+        banc->presserTrou(2, 1);
+        banc->fermerLesBoites = false;
+        banc->surMessage = [&](const std::string&) {
+            for (QAbstractButton* b : banc->form2->boiteOuverte()->buttons())
+                if (b->text() == QStringLiteral("Oui"))
+                    QMetaObject::invokeMethod(b, &QAbstractButton::click, Qt::QueuedConnection);
+        };
+        QTest::mouseClick(banc->form2->boutonAbandonner, Qt::LeftButton);
+        banc->jusquAuRepos();
+        QVERIFY(!banc->form2->isVisible());
+        quitter();
+
+        const Lu<Statistiques> lues = memoire->depot().lireStatistiques();
+        QVERIFY(!lues.probleme);
+        QCOMPARE(lues.valeur.bilans.size(), std::size_t{2});
+        const Bilan longue = lues.valeur.bilans.at(Adversaire{true, 1, 0, false, 3});
+        QCOMPARE(longue.partiesGagnees + longue.partiesPerdues, 1);
+        QCOMPARE(longue.partiesGagnees, sud ? 1 : 0);
+        const Bilan abandon = lues.valeur.bilans.at(Adversaire{true, 1, 0});
+        QCOMPARE(abandon.partiesPerdues, 1);
+        QCOMPARE(abandon.partiesGagnees, 0);
     }
 
     // A damaged save is set aside in its folder with a word, and the program goes on with the
