@@ -16,16 +16,24 @@
 // With --manche N (0 "Lente" to 3 "Instantanée", the default), the round is played at that speed.
 // With --anglais, English is chosen in the settings window first (for screenshots in English).
 //
+// With --deconnexion it checks only what a desktop session's end keeps: with "Se souvenir" ticked
+// (its settings file written into $XDG_CONFIG_HOME, emptied first, as $XDG_DATA_HOME), a move
+// clicked at "Lente", then SIGTERM while it is shown; the program ends with status 0, and the
+// match in progress it kept holds that move.
+//
 // With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
 // named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
 // Shift, play Joueur 1's columns 1 to 6 (the last move's ring around the pit), each taken back
 // with Ctrl+Z; then the program is closed.
 //
 //   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] [--claviers LISTE]
-//              PROGRAMME
+//              [--deconnexion] PROGRAMME
 
 #include "tests/ui/attente.h"
 
+// Qt before X11, whose headers define Bool and Status.
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QString>
 
@@ -367,12 +375,52 @@ void verifierClaviers(const Plateau& p, const std::vector<std::string>& noms) {
 
 } // namespace
 
+// The folders of what the program keeps, from the environment; the test gives them.
+QString dossierXdg(const char* variable) {
+    const char* v = std::getenv(variable);
+    if (!v || v[0] != '/') echec(std::string(variable) + " doit nommer un dossier absolu");
+    return QString::fromUtf8(v) + QStringLiteral("/nolvara");
+}
+
+// "Se souvenir" ticked before the program starts, nothing else kept.
+void preparerSouvenirs() {
+    const QString config = dossierXdg("XDG_CONFIG_HOME"), donnees = dossierXdg("XDG_DATA_HOME");
+    QDir(config).removeRecursively();
+    QDir(donnees).removeRecursively();
+    if (!QDir().mkpath(config)) echec("le dossier des réglages ne peut pas être fait");
+    QFile f(config + QStringLiteral("/nolvara.conf"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("[General]\nseSouvenir=true\nvitesse=0\n") < 0)
+        echec("les réglages ne peuvent pas être écrits");
+}
+
+// SIGTERM during a move shown at "Lente": the close path runs, and the save holds the move.
+void verifierDeconnexion(const Plateau& p, pid_t pid) {
+    cliquer(p.f, p.x(560), p.y(370));
+    attendre([&] { return anneau(p, 560, 370); }, "le coup de la colonne 3 de Joueur 1", 5s);
+    std::this_thread::sleep_for(700ms); // a few seeds in: the move is still being shown
+    if (!trouver(Sorte::Plateau)) echec("le plateau s'est fermé avant la fin de session");
+    kill(pid, SIGTERM);
+    attendre([] { return programme.fini(); }, "la fin du programme après SIGTERM", 10s);
+    const int statut = *programme.statut();
+    if (!WIFEXITED(statut) || WEXITSTATUS(statut) != 0)
+        echec("SIGTERM n'a pas fini le programme avec le statut 0 (" + std::to_string(statut) +
+              ")");
+    QFile f(dossierXdg("XDG_DATA_HOME") + QStringLiteral("/partie.json"));
+    if (!f.open(QIODevice::ReadOnly)) echec("aucune partie enregistrée après SIGTERM");
+    const QByteArray texte = f.readAll();
+    // One move, Sud's, in column 3, by a person.
+    if (!texte.contains(R"("coups":{"camp":"S","colonne":"3","parOrdinateur":"P"})"))
+        echec("la partie enregistrée n'a pas le coup montré : " + texte.toStdString());
+    std::printf("fin de session pendant un coup : statut 0, le coup dans la partie enregistrée\n");
+}
+
 int main(int argc, char* argv[]) {
     std::string dossierCaptures;
     const char* wm = nullptr;
     const char* chemin = nullptr;
     int vitesseManche = 3;
     bool anglais = false;
+    bool deconnexion = false;
     std::vector<std::string> claviers;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--claviers") == 0 && i + 1 < argc) {
@@ -387,6 +435,8 @@ int main(int argc, char* argv[]) {
             vitesseManche = std::atoi(argv[++i]) % 4;
         else if (std::strcmp(argv[i], "--anglais") == 0)
             anglais = true;
+        else if (std::strcmp(argv[i], "--deconnexion") == 0)
+            deconnexion = true;
         else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
             wm = argv[++i];
         else if (!chemin)
@@ -396,7 +446,8 @@ int main(int argc, char* argv[]) {
     }
     if (!chemin) {
         std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
-                             "[--manche N] [--anglais] [--claviers LISTE] PROGRAMME\n");
+                             "[--manche N] [--anglais] [--claviers LISTE] [--deconnexion] "
+                             "PROGRAMME\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -426,7 +477,9 @@ int main(int argc, char* argv[]) {
             "le gestionnaire de fenêtres");
     }
 
-    programme = Programme(lancer(chemin));
+    if (deconnexion) preparerSouvenirs();
+    const pid_t pid = lancer(chemin);
+    programme = Programme(pid);
     Fenetre reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
     std::this_thread::sleep_for(1s); // framed, placed and painted
     reglages = attendreFenetre(Sorte::Reglages, "la fenêtre des réglages");
@@ -436,6 +489,14 @@ int main(int argc, char* argv[]) {
     if (!dossierCaptures.empty())
         image(reglages).save(QString::fromStdString(dossierCaptures + "/reglages.png"));
     if (trouver(Sorte::Plateau)) echec("la fenêtre du plateau est déjà ouverte");
+
+    if (deconnexion) {
+        Plateau p = ouvrirPartie(reglages, er);
+        verifierDeconnexion(p, pid);
+        gestionnaire.tuer();
+        XCloseDisplay(dpy);
+        return 0;
+    }
 
     if (!claviers.empty()) {
         // A two-player match at "Instantanée": each key's move shows at once.
