@@ -55,7 +55,7 @@ void Connexion::connectee() {
 }
 
 void Connexion::lire() {
-    if (fermee_ || !connecte_ || dialogue_.fini()) return;
+    if (fermee_ || !connecte_ || dialogue_.fini() || !socket_->isReadable()) return;
     const QPointer<Connexion> moi(this);
     while (moi && !dialogue_.fini()) {
         const QByteArray vu = socket_->peek(static_cast<qint64>(kLigneMax));
