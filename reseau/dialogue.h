@@ -155,7 +155,7 @@ private:
     void envoyer(const Message& m, Instant t);
     // Built in place: moving a variant of empty structs trips GCC 12's maybe-uninitialized.
     template <class E, class... A> void evenement(A&&... a) {
-        sorties_.evenements.emplace_back(std::in_place_type<E>, std::forward<A>(a)...);
+        sorties_.evenements.emplace_back(std::in_place_type<E>, E{std::forward<A>(a)...});
     }
     void terminer(Raison r, Instant t, bool dire = true);
     bool prendreJeton(Instant t);

@@ -56,6 +56,7 @@ struct Cote {
     Dialogue dialogue;
     std::vector<Evenement> evenements; // every event, in order
     std::vector<std::string> envoyees; // every line it sent, without newlines
+    std::vector<std::string> recues;   // every line delivered to it
     std::deque<std::string> enRoute;   // sent, not yet delivered
     bool ferme = false;
 
@@ -192,6 +193,7 @@ private:
         while (!de.enRoute.empty()) {
             std::string l = std::move(de.enRoute.front());
             de.enRoute.pop_front();
+            a.recues.push_back(l);
             if (!a.dialogue.fini()) a.dialogue.ligneRecue(l, t);
             recolter(a);
         }
