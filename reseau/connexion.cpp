@@ -47,6 +47,10 @@ Connexion* Connexion::rejoindre(const QString& hote, quint16 port, Dialogue dial
 void Connexion::connectee() {
     if (fermee_ || socket_->state() != QAbstractSocket::ConnectedState) return;
     minuterie_.stop();
+    // Lines are few and small, and each waited for: sent at once, not held for the next one
+    // until the peer acknowledges (Nagle's algorithm against the delayed acknowledgement costs
+    // some 40 ms when a side sends two lines in a row).
+    socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connecte_ = true;
     dialogue_.connecte(maintenant());
     vider();
