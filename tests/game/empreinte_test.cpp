@@ -41,8 +41,12 @@ TEST(Empreinte, OuvertureOctetParOctet) {
     ASSERT_EQ(o.size(), 81u);
     const Partie ouverture = ouvrirPartie(Partie{}, false).partie;
     EXPECT_EQ(empreinte(ouverture), fnv(o));
-    // The value the protocol's documents give as their example.
+    // The values the protocol's documents give as their examples.
     EXPECT_EQ(empreinte(ouverture), 0x14816acc6838796fu);
+    Partie nord;
+    nord.joueur = nord.joueurQuiCommence = false;
+    EXPECT_EQ(empreinte(ouvrirPartie(nord, false).partie), 0xb9ebbe05ff065cd0u);
+    EXPECT_EQ(empreinte(jouerTour(ouverture, Trou{2, 3}, {}, false).partie), 0x2732fd7e41460924u);
 }
 
 TEST(Empreinte, NegatifsEtOrdreDesOctets) {

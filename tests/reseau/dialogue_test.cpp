@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -757,6 +758,60 @@ TEST(Dialogue, UnAbandonPerduEstRepete) {
     l.connecter();
     EXPECT_EQ(l.hote.session->partie().issue, IssuePartie::AbandonNord);
     memesParties(l);
+}
+
+// The lines of the documents' example, block by block: the host's, then the friend's.
+std::vector<std::vector<std::string>> exemple(const std::string& chemin, const std::string& titre) {
+    std::ifstream f(chemin);
+    std::vector<std::vector<std::string>> blocs;
+    bool dedans = false, bloc = false;
+    for (std::string l; std::getline(f, l);) {
+        if (l.starts_with("## ")) dedans = l == "## " + titre;
+        if (!dedans) continue;
+        if (l.starts_with("    {")) {
+            if (!bloc) blocs.emplace_back();
+            blocs.back().push_back(l.substr(4));
+            bloc = true;
+        } else {
+            bloc = false;
+        }
+    }
+    return blocs;
+}
+
+// The conversation the documents show is the one the program has.
+TEST(Dialogue, LExempleDesDocuments) {
+    Liaison l(reglagesReseau(true, 3), "5f0c2a9e81d34b7c9a6e2f1d0b8c7a35");
+    l.connecter();
+    std::mt19937 rng(4);
+    ASSERT_TRUE(l.jouer(rng, 3));
+    l.pomper();
+    ASSERT_TRUE(l.jouer(rng));
+    l.pomper();
+    // The host replies; the friend's request crosses it.
+    ASSERT_TRUE(l.jouer(rng));
+    ASSERT_EQ(l.invite.dialogue.demanderAnnulation(l.t), 1u);
+    l.recolter(l.invite);
+    l.pomper();
+    ASSERT_TRUE(l.hote.dialogue.repondreAnnulation(true, l.t));
+    l.recolter(l.hote);
+    l.pomper();
+    l.attendre(kDelaiPing);
+    ASSERT_TRUE(l.invite.dialogue.abandonner(l.t));
+    l.recolter(l.invite);
+    l.invite.dialogue.partir(l.t);
+    l.recolter(l.invite);
+    l.pomper();
+    EXPECT_EQ(l.hote.session->coups().size(), 1u);
+    EXPECT_EQ(l.hote.fin()->raison, Raison::Depart);
+    for (const auto& [doc, titre] :
+         {std::pair{"protocol.md", "An example"}, std::pair{"protocole.md", "Un exemple"}}) {
+        SCOPED_TRACE(doc);
+        const auto blocs = exemple(std::string(NOLVARA_DOCS) + "/" + doc, titre);
+        ASSERT_EQ(blocs.size(), 2u);
+        EXPECT_EQ(blocs[0], l.hote.envoyees);
+        EXPECT_EQ(blocs[1], l.invite.envoyees);
+    }
 }
 
 } // namespace
