@@ -599,6 +599,20 @@ TEST(Dialogue, CroisementsDeDemandes) {
         memesParties(l);
     }
     {
+        // A request that arrives after the match ended, here by a concession it crossed, is
+        // refused without asking anybody.
+        std::mt19937 rng(7);
+        Liaison l = enCours(7, rng);
+        ASSERT_TRUE(l.invite.dialogue.demanderAnnulation(l.t));
+        ASSERT_TRUE(l.hote.dialogue.abandonner(l.t));
+        l.pomper();
+        EXPECT_TRUE(l.hote.tous<evenement::DemandeAnnulation>().empty());
+        ASSERT_EQ(l.invite.tous<evenement::ReponseAnnulation>().size(), 1u);
+        EXPECT_FALSE(l.invite.tous<evenement::ReponseAnnulation>()[0].accepte);
+        EXPECT_EQ(l.invite.session->partie().issue, IssuePartie::AbandonSud);
+        memesParties(l);
+    }
+    {
         std::mt19937 rng(6);
         Liaison l = enCours(6, rng);
         // The host replies; before its move arrives, the friend asks to take back its own.
@@ -653,6 +667,64 @@ TEST(Dialogue, Abandons) {
     }
 }
 
+// A concession made while an undo was asked is kept when the undo is accepted: on both sides,
+// the record goes back and the match stays conceded.
+TEST(Dialogue, UnAbandonSurvitALAnnulation) {
+    std::mt19937 rng(12);
+    Liaison l = enCours(12, rng);
+    const std::optional<std::size_t> n = l.invite.dialogue.demanderAnnulation(l.t);
+    ASSERT_TRUE(n);
+    l.recolter(l.invite);
+    ASSERT_TRUE(l.invite.dialogue.abandonner(l.t));
+    l.recolter(l.invite);
+    l.pomper();
+    ASSERT_EQ(l.hote.tous<evenement::DemandeAnnulation>().size(), 1u);
+    ASSERT_EQ(l.hote.session->partie().issue, IssuePartie::AbandonNord);
+    ASSERT_TRUE(l.hote.dialogue.repondreAnnulation(true, l.t));
+    l.recolter(l.hote);
+    l.pomper();
+    for (const Cote* c : {&l.hote, &l.invite}) {
+        EXPECT_EQ(c->session->coups().size(), *n);
+        EXPECT_EQ(c->session->partie().issue, IssuePartie::AbandonNord);
+        EXPECT_FALSE(c->fin());
+    }
+    memesParties(l);
+}
+
+// The friend's session comes from the caller after the opening: lines that came in between
+// wait for it, in order. Here the host had played before the friend came.
+TEST(Dialogue, LesLignesAttendentLaSession) {
+    Partie r = reglagesReseau();
+    Session hote(r, SorteJoueur::Personne, SorteJoueur::Distant);
+    ASSERT_TRUE(hote.presser(test::trouDe(hote.partie(), 2)));
+    const std::string id(32, 'd');
+    Dialogue h = Dialogue::hote(hote, id);
+    Dialogue i = Dialogue::invite();
+    h.connecte(0);
+    i.connecte(0);
+    for (std::string x : i.prendre().lignes) h.ligneRecue(sans(x), 0);
+    const Sorties deHote = h.prendre();
+    ASSERT_EQ(deHote.lignes.size(), 3u) << "greeting, opening, the move the friend lacks";
+    for (const std::string& x : deHote.lignes) i.ligneRecue(sans(x), 5);
+    Sorties s = i.prendre();
+    ASSERT_EQ(s.evenements.size(), 1u);
+    const auto* o = std::get_if<evenement::Ouverture>(&s.evenements[0]);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->partie, id);
+    EXPECT_FALSE(i.peutJouer());
+    Session invite(o->reglages, SorteJoueur::Distant, SorteJoueur::Personne);
+    Session autre(reglagesReseau(false), SorteJoueur::Distant, SorteJoueur::Personne);
+    EXPECT_FALSE(i.attacher(autre)) << "not that opening's";
+    ASSERT_TRUE(i.attacher(invite));
+    s = i.prendre();
+    ASSERT_EQ(s.evenements.size(), 2u);
+    EXPECT_TRUE(std::holds_alternative<evenement::EnJeu>(s.evenements[0]));
+    EXPECT_TRUE(std::holds_alternative<evenement::CoupDistant>(s.evenements[1]));
+    EXPECT_TRUE(std::ranges::equal(invite.coups(), hote.coups()));
+    EXPECT_EQ(invite.partie(), hote.partie());
+    EXPECT_TRUE(i.peutJouer());
+}
+
 // The friend keeps its session, the host its own; a new connection rejoins them.
 TEST(Dialogue, CoupureEtReprise) {
     struct Cas {
@@ -698,35 +770,66 @@ TEST(Dialogue, CoupureEtReprise) {
     }
 }
 
+// Takes back the last move of session s, which must be of camp, and plays another column of
+// that side in its place.
+void remplacerDernierCoup(Session& s, bool camp) {
+    ASSERT_EQ(s.coups().back().camp, camp);
+    const std::uint8_t avant = s.coups().back().colonne;
+    ASSERT_TRUE(s.revenirA(s.coups().size() - 1));
+    const Partie& p = s.partie();
+    const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, camp);
+    ASSERT_GE(cp.nb_coups, 2);
+    const std::uint8_t autre = cp.coups[0] != avant ? cp.coups[0] : cp.coups[1];
+    // Either side's person plays it, as the session's own player.
+    if (s.attente() == A::Personne) {
+        ASSERT_TRUE(s.presser(test::trouDe(p, autre)));
+    } else {
+        ASSERT_TRUE(s.jouer(autre));
+    }
+}
+
+// Each side checks what it can see of the other's record: the part both have, and that the
+// moves it lacks are the other side's own. Whoever sees the difference ends it.
 TEST(Dialogue, RepriseRefusee) {
     struct Cas {
         const char* nom;
         std::function<void(Liaison&)> changer; // after the cut
-        Raison raison;
+        int voit; // 1: the host sees the difference, -1: the friend, 0: either
     };
     const std::vector<Cas> cas = {
         {"another match",
          [](Liaison& l) {
              l.invite.dialogue = Dialogue::inviteReprise(*l.invite.session, nouvelIdentifiant());
          },
-         Raison::AutrePartie},
-        {"records that differ",
-         [](Liaison& l) {
-             // The friend's record, one move of its own taken back and another played.
-             // The friend's last move, another column in its place; the records are as long.
-             Session& s = *l.invite.session;
-             ASSERT_FALSE(s.coups().back().camp);
-             const std::uint8_t avant = s.coups().back().colonne;
-             s.revenirA(s.coups().size() - 1);
-             const TCoups cp =
-                 coupsPossibles(s.partie().TableauJeu, s.partie().TableauFosses, false);
-             const std::uint8_t autre = cp.coups[0] != avant ? cp.coups[0] : cp.coups[1];
-             ASSERT_NE(autre, 0);
-             ASSERT_TRUE(s.presser(test::trouDe(s.partie(), autre)));
-         },
-         Raison::AutrePartie},
+         1},
         {"no match, when the host waits for its friend",
-         [](Liaison& l) { l.invite.dialogue = Dialogue::invite(); }, Raison::AutrePartie},
+         [](Liaison& l) { l.invite.dialogue = Dialogue::invite(); }, 1},
+        {"records as long that differ",
+         [](Liaison& l) { remplacerDernierCoup(*l.invite.session, false); }, 0},
+        {"the host's longer, the part in common differs",
+         [](Liaison& l) {
+             remplacerDernierCoup(*l.invite.session, false);
+             Session& h = *l.hote.session;
+             ASSERT_TRUE(h.presser(test::trouDe(h.partie(), colonneJouable(h.partie()))));
+         },
+         1},
+        {"the friend's longer, the part in common differs",
+         [](Liaison& l) {
+             // The host's last move, another in its place: the host is one move short.
+             Session& h = *l.hote.session;
+             ASSERT_TRUE(h.revenirA(*h.avantDernierCoupDe(false)));
+             remplacerDernierCoup(h, true);
+             ASSERT_LT(h.coups().size(), l.invite.session->coups().size());
+         },
+         -1},
+        {"the friend's longer by a move of the host's",
+         [](Liaison& l) {
+             // The host one move and its reply short; the friend's reply replaced.
+             Session& h = *l.hote.session;
+             ASSERT_TRUE(h.revenirA(*h.avantDernierCoupDe(true)));
+             remplacerDernierCoup(*l.invite.session, false);
+         },
+         -1},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
@@ -736,14 +839,21 @@ TEST(Dialogue, RepriseRefusee) {
         l.rebrancher();
         c.changer(l);
         const Partie hote = l.hote.session->partie();
+        const Partie invite = l.invite.session->partie();
         l.connecter();
-        ASSERT_TRUE(l.hote.fin() || l.invite.fin());
-        const Cote& refus = l.hote.fin() && !l.hote.fin()->parLAdversaire ? l.hote : l.invite;
-        ASSERT_TRUE(refus.fin());
-        EXPECT_EQ(refus.fin()->raison, c.raison) << code(refus.fin()->raison);
+        ASSERT_TRUE(l.hote.fin());
+        ASSERT_TRUE(l.invite.fin());
+        const bool parLHote = !l.hote.fin()->parLAdversaire;
+        if (c.voit != 0) {
+            EXPECT_EQ(parLHote, c.voit > 0);
+        }
+        const Cote& refus = parLHote ? l.hote : l.invite;
+        const Cote& autre = parLHote ? l.invite : l.hote;
+        EXPECT_EQ(refus.fin()->raison, Raison::AutrePartie) << code(refus.fin()->raison);
+        EXPECT_EQ(autre.fin()->raison, Raison::AutrePartie) << code(autre.fin()->raison);
+        EXPECT_TRUE(autre.fin()->parLAdversaire);
         EXPECT_EQ(l.hote.session->partie(), hote);
-        EXPECT_TRUE(l.hote.dialogue.fini());
-        EXPECT_TRUE(l.invite.dialogue.fini());
+        EXPECT_EQ(l.invite.session->partie(), invite);
     }
 }
 

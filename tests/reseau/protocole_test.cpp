@@ -247,6 +247,8 @@ TEST(Protocole, Utf8EtNoms) {
     EXPECT_FALSE(utf8Valide("\xe0\x80\xaf"));     // overlong
     EXPECT_FALSE(utf8Valide("\xf0\x80\x80\xaf")); // overlong
     EXPECT_FALSE(utf8Valide("\xf5\x80\x80\x80"));
+    EXPECT_FALSE(utf8Valide("\xed\xa0\x80"));     // a surrogate
+    EXPECT_FALSE(utf8Valide("\xf4\x90\x80\x80")); // past U+10FFFF
 
     EXPECT_EQ(nomAffichable("salon\n\x1b[31m\tpc"), "salon[31mpc");
     EXPECT_EQ(nomAffichable("a\xffz"), "az");
