@@ -53,9 +53,10 @@ void Connexion::connectee() {
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connecte_ = true;
     dialogue_.connecte(maintenant());
+    const QPointer<Connexion> moi(this);
     vider();
     // Lines may already be there.
-    lire();
+    if (moi) lire();
 }
 
 void Connexion::lire() {
@@ -81,7 +82,7 @@ void Connexion::lire() {
 
 void Connexion::perdue() {
     if (fermee_) return;
-    // What the peer said before it closed, its "depart" or "erreur" say, comes first.
+    // What the peer sent before it closed (its "depart", its "erreur") is heard first.
     const QPointer<Connexion> moi(this);
     lire();
     if (!moi) return;
@@ -89,6 +90,7 @@ void Connexion::perdue() {
     if (!dialogue_.fini()) {
         dialogue_.connexionPerdue(maintenant());
         vider();
+        if (!moi) return;
     }
     if (socket_->state() != QAbstractSocket::UnconnectedState &&
         socket_->state() != QAbstractSocket::ClosingState)

@@ -33,8 +33,9 @@ public:
     ~Hote() override;
 
     // Waits on port (0: one the system picks) of adresse for a friend to play session with (Sud
-    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier. False, with
-    // the system's words in erreur(), when the port cannot be listened on.
+    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier; session
+    // outlives the hosting. False, with the system's words in erreur(), when the port cannot be
+    // listened on.
     bool attendre(Session& session, const std::string& partie, quint16 port = kPortDefaut,
                   const QHostAddress& adresse = QHostAddress::Any);
     // No longer hosts: stops listening and announcing; a friend playing is told this side left.

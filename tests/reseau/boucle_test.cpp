@@ -113,6 +113,7 @@ private slots:
     void coupureEtReprise();
     void uneLigneSansFin();
     void lHoteSArrete();
+    void adresses();
 };
 
 void Boucle::partiesCompletes() {
@@ -303,6 +304,18 @@ void Boucle::lHoteSArrete() {
     personne.brancher(Connexion::rejoindre("127.0.0.1", port, Dialogue::invite(), &personne));
     QTRY_COMPARE_WITH_TIMEOUT(personne.fin, std::optional(Raison::Injoignable), 5'000);
     QVERIFY(!personne.session);
+}
+
+// The addresses a host shows: the networks' first, IPv4 before IPv6, loopback last.
+void Boucle::adresses() {
+    const QList<QHostAddress> a = adressesLocales();
+    QVERIFY(a.contains(QHostAddress(QHostAddress::LocalHost)));
+    const auto rang = [](const QHostAddress& x) {
+        return x.isLoopback() ? 2 : x.protocol() == QAbstractSocket::IPv4Protocol ? 0 : 1;
+    };
+    for (qsizetype i = 1; i < a.size(); ++i)
+        QVERIFY2(rang(a[i - 1]) <= rang(a[i]),
+                 qPrintable(a[i - 1].toString() + " " + a[i].toString()));
 }
 
 QTEST_GUILESS_MAIN(Boucle)
