@@ -1,0 +1,365 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "reseau/dialogue.h"
+
+#include "game/empreinte.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace nolvara::reseau {
+namespace {
+
+constexpr std::int64_t kMilliJeton = 1000;
+
+bool abandonDe(const Partie& p, bool camp) {
+    return p.issue == (camp ? IssuePartie::AbandonSud : IssuePartie::AbandonNord);
+}
+
+// The friend's settings for the host's opening.
+Partie reglagesOuverture(const message::Ouverture& o) {
+    Partie r;
+    r.nbJoueurs = 2;
+    r.joueurQuiCommence = o.commence;
+    r.joueur = o.commence;
+    r.manchesPourGagner = o.manchesPourGagner;
+    return r;
+}
+
+} // namespace
+
+Dialogue::Dialogue(bool hote, Session* session, std::string partie, bool nouvelle)
+    : hote_(hote), nouvelle_(nouvelle), session_(session), partie_(std::move(partie)) {}
+
+Dialogue Dialogue::hote(Session& session, std::string partie, bool nouvelle) {
+    return Dialogue(true, &session, std::move(partie), nouvelle);
+}
+
+Dialogue Dialogue::invite() {
+    return Dialogue(false, nullptr, {}, true);
+}
+
+Dialogue Dialogue::inviteReprise(Session& session, std::string partie) {
+    return Dialogue(false, &session, std::move(partie), false);
+}
+
+void Dialogue::envoyer(const Message& m, Instant t) {
+    sorties_.lignes.push_back(ligne(m));
+    dernierEnvoi_ = t;
+}
+
+void Dialogue::terminer(Raison r, Instant t, bool dire) {
+    if (etat_ == Etat::Fini) return;
+    if (dire && etat_ != Etat::AvantConnexion) envoyer(message::Erreur{std::string(code(r))}, t);
+    etat_ = Etat::Fini;
+    enAttente_.clear();
+    evenement<evenement::Fin>(r, false);
+    sorties_.fermer = true;
+}
+
+void Dialogue::connecte(Instant t) {
+    if (etat_ != Etat::AvantConnexion) return;
+    debut_ = derniereReception_ = dernierJeton_ = t;
+    jetons_ = kSeauLignes * kMilliJeton;
+    etat_ = Etat::Salut;
+    message::Bonjour b{std::string(versionProgramme()), kProtocole, std::nullopt};
+    if (!hote_ && session_)
+        b.reprise =
+            message::Reprise{partie_, session_->coups().size(), empreinte(session_->partie())};
+    envoyer(b, t);
+}
+
+bool Dialogue::prendreJeton(Instant t) {
+    const Instant ecoule = std::clamp<Instant>(t - dernierJeton_, 0, 3'600'000);
+    dernierJeton_ = std::max(dernierJeton_, t);
+    jetons_ = std::min<std::int64_t>(jetons_ + ecoule * kLignesParSeconde,
+                                     std::int64_t{kSeauLignes} * kMilliJeton);
+    if (jetons_ < kMilliJeton) return false;
+    jetons_ -= kMilliJeton;
+    return true;
+}
+
+void Dialogue::ligneRecue(std::string_view l, Instant t) {
+    if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return;
+    derniereReception_ = t;
+    if (!prendreJeton(t)) return terminer(Raison::Flot, t);
+    if (etat_ == Etat::Attache) {
+        // Checked now, played once the session is there.
+        const LigneLue lue = lireLigne(l);
+        if (const auto* refus = std::get_if<RefusLigne>(&lue)) return terminer(refus->raison, t);
+        if (enAttente_.size() >= static_cast<std::size_t>(kSeauLignes))
+            return terminer(Raison::Flot, t);
+        enAttente_.emplace_back(l);
+        return;
+    }
+    const LigneLue lue = lireLigne(l);
+    if (const auto* refus = std::get_if<RefusLigne>(&lue)) return terminer(refus->raison, t);
+    traiter(std::get<Message>(lue), t);
+}
+
+void Dialogue::ligneTropLongue(Instant t) {
+    if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return;
+    terminer(Raison::LigneTropLongue, t);
+}
+
+void Dialogue::connexionPerdue(Instant t) {
+    terminer(etat_ == Etat::AvantConnexion ? Raison::Injoignable : Raison::ConnexionPerdue, t,
+             false);
+}
+
+void Dialogue::tic(Instant t) {
+    if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return;
+    if (etat_ != Etat::Jeu && t - debut_ >= kDelaiSalut) return terminer(Raison::PasDeSalut, t);
+    if (t - derniereReception_ >= kDelaiSilence) return terminer(Raison::Silence, t);
+    if (t - dernierEnvoi_ >= kDelaiPing) envoyer(message::Ping{}, t);
+}
+
+std::optional<Instant> Dialogue::echeance() const {
+    if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return std::nullopt;
+    Instant e = std::min(dernierEnvoi_ + kDelaiPing, derniereReception_ + kDelaiSilence);
+    if (etat_ != Etat::Jeu) e = std::min(e, debut_ + kDelaiSalut);
+    return e;
+}
+
+void Dialogue::traiter(const Message& m, Instant t) {
+    if (const auto* e = std::get_if<message::Erreur>(&m)) {
+        const std::optional<Raison> r = raisonDuCode(e->raison);
+        terminer(r.value_or(Raison::Inconnue), t, false);
+        std::get<evenement::Fin>(sorties_.evenements.back()).parLAdversaire = true;
+        return;
+    }
+    if (std::holds_alternative<message::Depart>(m)) return terminer(Raison::Depart, t, false);
+    // Only a host that is busy sends this, instead of its greeting.
+    if (std::holds_alternative<message::Occupe>(m))
+        return hote_ || etat_ != Etat::Salut ? terminer(Raison::HorsTour, t)
+                                             : terminer(Raison::Occupe, t, false);
+    if (etat_ == Etat::Salut) {
+        if (const auto* b = std::get_if<message::Bonjour>(&m)) return recevoirBonjour(*b, t);
+        return terminer(Raison::HorsTour, t);
+    }
+    if (etat_ == Etat::Ouverture) {
+        if (const auto* o = std::get_if<message::Ouverture>(&m)) return recevoirOuverture(*o, t);
+        return terminer(Raison::HorsTour, t);
+    }
+    // In play.
+    if (std::holds_alternative<message::Ping>(m)) return;
+    if (const auto* c = std::get_if<message::Coup>(&m)) return recevoirCoup(*c, t);
+    if (const auto* a = std::get_if<message::Annuler>(&m)) return recevoirAnnuler(*a, t);
+    if (const auto* r = std::get_if<message::ReponseAnnuler>(&m)) return recevoirReponse(*r, t);
+    if (std::holds_alternative<message::Abandon>(m)) return recevoirAbandon(t);
+    // A second greeting, an opening again.
+    terminer(Raison::HorsTour, t);
+}
+
+void Dialogue::recevoirBonjour(const message::Bonjour& b, Instant t) {
+    if (b.protocole != kProtocole) return terminer(Raison::AutreVersion, t);
+    if (!hote_) {
+        // The host never rejoins: it has the match.
+        if (b.reprise) return terminer(Raison::HorsTour, t);
+        etat_ = Etat::Ouverture;
+        return;
+    }
+    const Session& s = *session_;
+    const std::size_t n = s.coups().size();
+    std::size_t chezLui = 0;
+    if (b.reprise) {
+        if (b.reprise->partie != partie_) return terminer(Raison::AutrePartie, t);
+        chezLui = static_cast<std::size_t>(b.reprise->coups);
+        // Where both records meet, the friend's digest must be ours; past our record, the
+        // friend checks ours.
+        if (chezLui <= n && empreinte(s.partieApres(chezLui)) != b.reprise->empreinte)
+            return terminer(Raison::AutrePartie, t);
+    } else if (!nouvelle_) {
+        return terminer(Raison::AutrePartie, t);
+    }
+    const Partie& r = s.reglages();
+    envoyer(message::Ouverture{partie_, r.joueurQuiCommence, r.manchesPourGagner, n,
+                               empreinte(s.partie())},
+            t);
+    partage_ = std::min(chezLui, n);
+    if (chezLui < n && !rattraper(chezLui, t)) return terminer(Raison::AutrePartie, t);
+    entrerEnJeu(t);
+}
+
+void Dialogue::recevoirOuverture(const message::Ouverture& o, Instant t) {
+    if (!session_) {
+        // A new match: the opening's digest is checked when the host has no move yet; its moves
+        // otherwise come next, each checked.
+        if (o.coups == 0 &&
+            o.empreinte != empreinte(ouvrirPartie(reglagesOuverture(o), false).partie))
+            return terminer(Raison::AutrePartie, t);
+        partie_ = o.partie;
+        ouverture_ = o;
+        etat_ = Etat::Attache;
+        evenement<evenement::Ouverture>(reglagesOuverture(o), o.partie);
+        return;
+    }
+    const Session& s = *session_;
+    const Partie& r = s.reglages();
+    if (o.partie != partie_ || o.commence != r.joueurQuiCommence ||
+        o.manchesPourGagner != r.manchesPourGagner)
+        return terminer(Raison::AutrePartie, t);
+    const std::size_t n = s.coups().size();
+    const auto chezLui = static_cast<std::size_t>(o.coups);
+    if (chezLui <= n && empreinte(s.partieApres(chezLui)) != o.empreinte)
+        return terminer(Raison::AutrePartie, t);
+    partage_ = std::min(chezLui, n);
+    if (chezLui < n && !rattraper(chezLui, t)) return terminer(Raison::AutrePartie, t);
+    entrerEnJeu(t);
+}
+
+bool Dialogue::rattraper(std::size_t n, Instant t) {
+    const auto coups = session_->coups();
+    for (std::size_t i = n; i < coups.size(); ++i)
+        if (coups[i].camp != campLocalSud()) return false;
+    for (std::size_t i = n; i < coups.size(); ++i)
+        envoyer(message::Coup{i + 1, coups[i].colonne, empreinte(session_->partieApres(i + 1))}, t);
+    partage_ = coups.size();
+    return true;
+}
+
+void Dialogue::entrerEnJeu(Instant t) {
+    etat_ = Etat::Jeu;
+    evenement<evenement::EnJeu>();
+    // A concession made while the other side could not hear it.
+    if (abandonDe(session_->partie(), campLocalSud())) envoyer(message::Abandon{}, t);
+}
+
+bool Dialogue::attacher(Session& session) {
+    if (etat_ != Etat::Attache || !ouverture_) return false;
+    const Partie attendus = reglagesOuverture(*ouverture_);
+    const Partie& r = session.reglages();
+    if (!session.coups().empty() || session.joueur(true) != SorteJoueur::Distant ||
+        session.joueur(false) != SorteJoueur::Personne ||
+        r.joueurQuiCommence != attendus.joueurQuiCommence || r.joueur != attendus.joueur ||
+        r.manchesPourGagner != attendus.manchesPourGagner || r.manche != 1)
+        return false;
+    session_ = &session;
+    ouverture_.reset();
+    partage_ = 0;
+    etat_ = Etat::Jeu;
+    evenement<evenement::EnJeu>();
+    // The lines that came meanwhile, now: they were already counted against the bucket.
+    std::vector<std::string> lignes = std::move(enAttente_);
+    enAttente_.clear();
+    for (const std::string& l : lignes) {
+        if (etat_ != Etat::Jeu) break;
+        traiter(std::get<Message>(lireLigne(l)), derniereReception_);
+    }
+    return true;
+}
+
+void Dialogue::recevoirCoup(const message::Coup& c, Instant t) {
+    Session& s = *session_;
+    const std::size_t n = s.coups().size();
+    // The other side plays nothing while its own request waits for our answer.
+    if (demandeDistante_ || c.numero != n + 1 || s.attente() != Session::Attente::Distant)
+        return terminer(Raison::HorsTour, t);
+    const Partie& p = s.partie();
+    const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
+                    static_cast<std::int8_t>(c.colonne)};
+    if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, trou.colonne, trou.ligne) !=
+        Refus::Aucun)
+        return terminer(Raison::CoupRefuse, t);
+    // Tried first on the match alone, so that a wrong digest leaves the session untouched.
+    if (empreinte(jouerTour(p, trou, {}, false).partie) != c.empreinte)
+        return terminer(Raison::EmpreinteDifferente, t);
+    std::optional<Tour> tour = s.jouer(c.colonne);
+    if (!tour) return terminer(Raison::CoupRefuse, t);
+    partage_ = s.coups().size();
+    evenement<evenement::CoupDistant>(std::move(*tour));
+}
+
+void Dialogue::recevoirAnnuler(const message::Annuler& a, Instant t) {
+    if (demandeDistante_) return terminer(Raison::HorsTour, t);
+    const Session& s = *session_;
+    const std::optional<std::size_t> n = s.avantDernierCoupDe(!campLocalSud());
+    if (!n || a.coups != *n) return terminer(Raison::AnnulationInvalide, t);
+    // Requests that cross are both refused; over, the match has nothing to take back.
+    if (demandeLocale_ || finie(s.partie())) return envoyer(message::ReponseAnnuler{false}, t);
+    demandeDistante_ = *n;
+    evenement<evenement::DemandeAnnulation>(*n);
+}
+
+void Dialogue::recevoirReponse(const message::ReponseAnnuler& r, Instant t) {
+    if (!demandeLocale_) return terminer(Raison::HorsTour, t);
+    const std::size_t n = *demandeLocale_;
+    demandeLocale_.reset();
+    if (r.accepte) revenir(n);
+    evenement<evenement::ReponseAnnulation>(r.accepte);
+}
+
+void Dialogue::recevoirAbandon(Instant) {
+    Session& s = *session_;
+    // Both conceding at once, or the concession resent after a cut: already over.
+    if (!s.abandonner(!campLocalSud())) return;
+    evenement<evenement::Abandon>();
+}
+
+void Dialogue::revenir(std::size_t n) {
+    Session& s = *session_;
+    const bool sud = abandonDe(s.partie(), true), nord = abandonDe(s.partie(), false);
+    s.revenirA(n);
+    if (sud || nord) s.abandonner(sud);
+    partage_ = s.coups().size();
+}
+
+bool Dialogue::peutJouer() const {
+    return etat_ == Etat::Jeu && !demandeLocale_ && !demandeDistante_;
+}
+
+bool Dialogue::coupJoue(Instant t) {
+    if (!session_) return false;
+    Session& s = *session_;
+    const auto coups = s.coups();
+    if (coups.size() <= partage_) return false;
+    if (!peutJouer() || coups.size() != partage_ + 1 || coups.back().camp != campLocalSud()) {
+        s.revenirA(partage_);
+        return false;
+    }
+    envoyer(message::Coup{coups.size(), coups.back().colonne, empreinte(s.partie())}, t);
+    partage_ = coups.size();
+    return true;
+}
+
+std::optional<std::size_t> Dialogue::demanderAnnulation(Instant t) {
+    if (!peutJouer() || finie(session_->partie())) return std::nullopt;
+    const std::optional<std::size_t> n = session_->avantDernierCoupDe(campLocalSud());
+    if (!n) return std::nullopt;
+    demandeLocale_ = *n;
+    envoyer(message::Annuler{*n}, t);
+    return n;
+}
+
+bool Dialogue::repondreAnnulation(bool accepte, Instant t) {
+    if (etat_ != Etat::Jeu || !demandeDistante_) return false;
+    const std::size_t n = *demandeDistante_;
+    demandeDistante_.reset();
+    // Accepted after the match ended is accepted all the same: a concession is kept.
+    if (accepte) revenir(n);
+    envoyer(message::ReponseAnnuler{accepte}, t);
+    return true;
+}
+
+bool Dialogue::abandonner(Instant t) {
+    if (etat_ != Etat::Jeu || finie(session_->partie())) return false;
+    if (demandeDistante_) repondreAnnulation(false, t);
+    session_->abandonner(campLocalSud());
+    envoyer(message::Abandon{}, t);
+    return true;
+}
+
+void Dialogue::partir(Instant t) {
+    if (etat_ == Etat::Fini) return;
+    if (etat_ != Etat::AvantConnexion) envoyer(message::Depart{}, t);
+    etat_ = Etat::Fini;
+    enAttente_.clear();
+    sorties_.fermer = true;
+}
+
+Sorties Dialogue::prendre() {
+    return std::exchange(sorties_, Sorties{});
+}
+
+} // namespace nolvara::reseau

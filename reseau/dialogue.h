@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One connection's conversation, as a state machine with no socket and no clock of its own: the
+// caller says what happened (the connection is up, a line came, time passed, the person here
+// played, asked to undo, answered, conceded or left) with the time from its own monotonic clock,
+// and takes back the lines to send, the events to show and whether to close.
+//
+// The host plays Sud, the friend Nord. Each side plays every move through its own Session, in
+// which the other side is SorteJoueur::Distant: a move from the other side is taken only when
+// the session waits for it, with the next number, a column the rules accept and the digest of
+// the match after it; anything else ends the connection and leaves the session as it was before
+// the line. What the peer sends changes nothing but its own moves, an undo both sides agreed
+// on, and its own concession.
+#pragma once
+
+#include "game/session.h"
+#include "reseau/protocole.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace nolvara::reseau {
+
+using Instant = std::int64_t; // milliseconds
+
+inline constexpr Instant kDelaiSalut = 10'000;   // for the greeting, and the opening after it
+inline constexpr Instant kDelaiPing = 10'000;    // without sending: a ping
+inline constexpr Instant kDelaiSilence = 30'000; // without receiving: the connection ends
+inline constexpr int kSeauLignes = 64;           // lines that may come at once
+inline constexpr int kLignesParSeconde = 16;     // and how fast the bucket fills again
+
+namespace evenement {
+
+// The friend's side, a new match: the caller opens Session(reglages, SorteJoueur::Distant,
+// SorteJoueur::Personne) and attaches it; the lines that come meanwhile wait for it.
+struct Ouverture {
+    Partie reglages;
+    std::string partie;
+};
+// The connection is set up (after the opening): the match may be played. Moves that a side
+// missed during a cut come next, as CoupDistant.
+struct EnJeu {};
+// A move of the other side, already played into the session: the engine's turn, to show.
+struct CoupDistant {
+    Tour tour;
+};
+// The other side asks to take back its last move: the record would keep its first coups moves.
+// The caller asks the person here, who answers with Dialogue::repondreAnnulation.
+struct DemandeAnnulation {
+    std::size_t coups = 0;
+};
+// The answer to our request; accepted, the session was already taken back.
+struct ReponseAnnulation {
+    bool accepte = false;
+};
+// The other side conceded: the session's abandonner was called.
+struct Abandon {};
+// The connection ended. parLAdversaire: the peer ended it and gave raison in an "erreur" line.
+struct Fin {
+    Raison raison = Raison::ConnexionPerdue;
+    bool parLAdversaire = false;
+};
+
+} // namespace evenement
+
+using Evenement = std::variant<evenement::Ouverture, evenement::EnJeu, evenement::CoupDistant,
+                               evenement::DemandeAnnulation, evenement::ReponseAnnulation,
+                               evenement::Abandon, evenement::Fin>;
+
+struct Sorties {
+    std::vector<std::string> lignes; // each with its newline, in order
+    std::vector<Evenement> evenements;
+    bool fermer = false; // once the lines are written
+};
+
+class Dialogue {
+public:
+    // The host's side for session, played by a person here as Sud with the friend as Nord under
+    // settings whose joueur is joueurQuiCommence, in round 1; partie is its identifier. With
+    // nouvelle, a friend may come to it without a match (it then gets the whole record); without,
+    // only a rejoin of this very match is taken, as when waiting again after a cut.
+    static Dialogue hote(Session& session, std::string partie, bool nouvelle = true);
+    // The friend's side of a new match: the session comes with the opening.
+    static Dialogue invite();
+    // The friend's side rejoining its match partie (session: the host Distant as Sud, a person
+    // here as Nord).
+    static Dialogue inviteReprise(Session& session, std::string partie);
+
+    void connecte(Instant t);
+    // A line as it came, without its newline.
+    void ligneRecue(std::string_view ligne, Instant t);
+    // A line longer than kLigneMax came, or was coming.
+    void ligneTropLongue(Instant t);
+    // The socket closed or failed; before connecte, it never was (Injoignable).
+    void connexionPerdue(Instant t);
+    void tic(Instant t);
+
+    // The friend's session for the opening it was told of; false, nothing done, when it is not
+    // that opening's.
+    bool attacher(Session& session);
+
+    // Whether the person here may move now, as far as the connection goes (the session says
+    // whether it is that person's turn).
+    bool peutJouer() const;
+    // The person here just played one move into the session: it is sent. Refused when it may
+    // not be played now, or is not one move of the person here: the session is then taken back
+    // to where both sides stand.
+    bool coupJoue(Instant t);
+    // Asks the other side to take back our last move: the length the record would keep, none
+    // when no undo can be asked now.
+    std::optional<std::size_t> demanderAnnulation(Instant t);
+    // The person's answer to the other side's request; false when none is waiting.
+    bool repondreAnnulation(bool accepte, Instant t);
+    // The person here concedes (during play): the session's abandonner is called and the other
+    // side told. False when there is nothing to concede.
+    bool abandonner(Instant t);
+    // The person here leaves: the other side is told, the connection closes, the match stays.
+    void partir(Instant t);
+
+    // What to do, since the last call.
+    Sorties prendre();
+    // When tic is next due; none once the connection has ended.
+    std::optional<Instant> echeance() const;
+
+    bool estHote() const { return hote_; }
+    bool fini() const { return etat_ == Etat::Fini; }
+    bool enJeu() const { return etat_ == Etat::Jeu; }
+    // Requests waiting for an answer: ours (the length asked), and the other side's.
+    std::optional<std::size_t> demandeEnvoyee() const { return demandeLocale_; }
+    std::optional<std::size_t> demandeRecue() const { return demandeDistante_; }
+    const std::string& partie() const { return partie_; }
+    Session* session() const { return session_; }
+
+private:
+    enum class Etat : std::uint8_t {
+        AvantConnexion,
+        Salut,     // our greeting sent, waiting for the other's
+        Ouverture, // the friend, waiting for the host's opening
+        Attache,   // the friend, waiting for the caller's session (within the greeting's delay)
+        Jeu,
+        Fini,
+    };
+
+    Dialogue(bool hote, Session* session, std::string partie, bool nouvelle);
+
+    bool campLocalSud() const { return hote_; }
+
+    void envoyer(const Message& m, Instant t);
+    // Built in place: moving a variant of empty structs trips GCC 12's maybe-uninitialized.
+    template <class E, class... A> void evenement(A&&... a) {
+        sorties_.evenements.emplace_back(std::in_place_type<E>, E{std::forward<A>(a)...});
+    }
+    void terminer(Raison r, Instant t, bool dire = true);
+    bool prendreJeton(Instant t);
+    void traiter(const Message& m, Instant t);
+    void recevoirBonjour(const message::Bonjour& b, Instant t);
+    void recevoirOuverture(const message::Ouverture& o, Instant t);
+    void recevoirCoup(const message::Coup& c, Instant t);
+    void recevoirAnnuler(const message::Annuler& a, Instant t);
+    void recevoirReponse(const message::ReponseAnnuler& r, Instant t);
+    void recevoirAbandon(Instant t);
+    // The moves of the record after the first n, which must all be ours, sent for the other
+    // side to catch up; false when some are not ours.
+    bool rattraper(std::size_t n, Instant t);
+    void entrerEnJeu(Instant t);
+    // Back to the first n moves, a concession made before kept.
+    void revenir(std::size_t n);
+
+    bool hote_ = false;
+    bool nouvelle_ = true;
+    Session* session_ = nullptr;
+    std::string partie_;
+    Etat etat_ = Etat::AvantConnexion;
+    std::optional<message::Ouverture> ouverture_; // the friend's, until its session is attached
+    std::vector<std::string> enAttente_;          // lines that came before it was
+    std::size_t partage_ = 0;                     // moves both sides have
+    std::optional<std::size_t> demandeLocale_, demandeDistante_;
+    Instant debut_ = 0, dernierEnvoi_ = 0, derniereReception_ = 0, dernierJeton_ = 0;
+    std::int64_t jetons_ = 0; // thousandths of a line
+    Sorties sorties_;
+};
+
+} // namespace nolvara::reseau

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The host of a match over the network: it listens for one friend while it waits and plays,
+// answers anyone else with "occupe", and after the friend's connection ends waits again for a
+// rejoin of the same match. While it waits, it may announce the match on the local network.
+#pragma once
+
+#include "reseau/connexion.h"
+
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTcpServer>
+
+#include <string>
+
+namespace nolvara::reseau {
+
+class Annonceur;
+
+class Hote : public QObject {
+    Q_OBJECT
+
+public:
+    // Connections turned away that may be closing at once; more are cut straight away.
+    static constexpr int kRefusesMax = 8;
+    static constexpr int kDelaiRefus = 2'000; // ms for a turned-away peer to take its line
+
+    explicit Hote(QObject* parent = nullptr);
+    ~Hote() override;
+
+    // Waits on port (0: one the system picks) of adresse for a friend to play session with (Sud
+    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier; session
+    // outlives the hosting. False, with the system's words in erreur(), when the port cannot be
+    // listened on.
+    bool attendre(Session& session, const std::string& partie, quint16 port = kPortDefaut,
+                  const QHostAddress& adresse = QHostAddress::Any);
+    // No longer hosts: stops listening and announcing; a friend playing is told this side left.
+    void arreter();
+
+    bool ecoute() const { return serveur_.isListening(); }
+    quint16 port() const { return serveur_.serverPort(); }
+    QString erreur() const { return serveur_.errorString(); }
+    // The friend's connection, while there is one.
+    Connexion* connexion() const { return connexion_; }
+    // Whether a friend may still come to a new match: until one has played, only a rejoin after.
+    bool accepteNouvelle() const { return nouvelle_; }
+
+    // Announces the match as nom (this computer's name) on the local network while waiting for
+    // a friend, on UDP port portAnnonce.
+    void annoncer(const QString& nom, quint16 portAnnonce = kPortAnnonce);
+    bool annonce() const;
+
+signals:
+    // A friend connected: its connection, started, whose signals the board follows.
+    void arrivee(nolvara::reseau::Connexion* connexion);
+
+private:
+    void entrante();
+    void refuser(QTcpSocket* socket);
+    void finDeConnexion();
+    void majAnnonce();
+
+    QTcpServer serveur_;
+    Session* session_ = nullptr;
+    std::string partie_;
+    bool nouvelle_ = true;
+    QPointer<Connexion> connexion_;
+    int refuses_ = 0;
+    Annonceur* annonceur_ = nullptr;
+    QString nom_;
+    quint16 portAnnonce_ = kPortAnnonce;
+};
+
+// This computer's addresses for the host to show: IPv4 then IPv6, those of the network before
+// link-local ones, loopback last.
+QList<QHostAddress> adressesLocales();
+
+} // namespace nolvara::reseau
