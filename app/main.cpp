@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Nolvara: the settings window opens; its OK plays a match in the board window.
+#include "app/commande.h"
 #include "app/fenetres.h"
 #include "app/instance.h"
 #include "app/programme.h"
@@ -9,15 +10,28 @@
 #include "cpu/choix.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/reseau.h"
 
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
+#include <string_view>
+#include <vector>
 
 int main(int argc, char* argv[]) {
     using namespace nolvara;
+    // The command line first: --help and a wrong argument need no window.
+    const Commande commande = lireCommande(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (commande.sorte == Commande::Sorte::Aide) {
+        std::fputs(texteAide().c_str(), stdout);
+        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    }
+    if (commande.sorte == Commande::Sorte::Erreur) {
+        std::fprintf(stderr, "nolvara : %s ; voir nolvara --help\n", commande.erreur.c_str());
+        return 2;
+    }
     // The computer's choices differ from run to run from the first match on.
     std::mt19937 generateur = generateurDeLHorloge();
     QApplication application(argc, argv);
@@ -43,5 +57,13 @@ int main(int argc, char* argv[]) {
     QObject::connect(&signaux, &Signaux::finDemandee, programme.Form1,
                      [&programme] { fermerCommeUnePersonne(*programme.Form1, programme.Form2); });
     programme.demarrer();
+    // The command line does what the dialog "Jouer en réseau" does, the dialog open.
+    if (commande.sorte == Commande::Sorte::Heberger) {
+        programme.ouvrirReseau();
+        programme.heberger(commande.port ? commande.port : reseau::kPortDefaut);
+    } else if (commande.sorte == Commande::Sorte::Rejoindre) {
+        programme.ouvrirReseau();
+        programme.fenetreReseau->rejoindreA(QString::fromStdString(commande.hote));
+    }
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 #include "cpu/choix.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/reseau.h"
 #include "ui/statistiques.h"
 #include "ui/textes.h"
 #include "ui/vitesse.h"
@@ -20,6 +21,7 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
       form1_(std::make_unique<TForm1>()) {
     Form1 = form1_.get();
     Form2 = new TForm2(arbitre, Form1);
+    fenetreReseau = new TFormReseau(Form1);
     connect(Form1, &TForm1::ok, this, [this](const Partie& reglages) {
         souvenirs.ecrirePreferences(Form1->preferences());
         nouvellePartie(reglages);
@@ -43,6 +45,80 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
         // After each match the computer's choices start from a fresh seed.
         reflexion.resemer(generateurDeLHorloge());
     });
+    relierReseau();
+}
+
+// Play over the network: the dialog, the friend as a player, and what the friend does said over
+// the board.
+void Programme::relierReseau() {
+    connect(Form1, &TForm1::reseauDemande, this, &Programme::ouvrirReseau);
+    connect(fenetreReseau, &TFormReseau::heberger, this, &Programme::heberger);
+    connect(fenetreReseau, &TFormReseau::rejoindre, this, &Programme::rejoindre);
+    connect(fenetreReseau, &TFormReseau::annulation, this, [this] {
+        distant.arreter();
+        arbitre.fermer();
+    });
+    connect(&distant, &JoueurDistant::partieCommencee, this, [this] {
+        fenetreReseau->accept();
+        montrerPlateau();
+    });
+    connect(&distant, &JoueurDistant::etatChange, this, &Programme::majCamp);
+    connect(&distant, &JoueurDistant::connexionFinie, this,
+            [this](reseau::Raison r, bool parLAdversaire) {
+                const QString m = messageConnexion(r, parLAdversaire);
+                if (Form2->isVisible())
+                    Form1->signaler(m);
+                else
+                    fenetreReseau->rejoint(m);
+            });
+    connect(&arbitre, &Arbitre::demandeAnnulation, this, [this] {
+        Form1->demander(texteDemandeAnnulation(),
+                        [this](bool oui) { arbitre.repondreAnnulation(oui); });
+    });
+    connect(&arbitre, &Arbitre::annulationRefusee, this,
+            [this] { Form1->signaler(texteAnnulationRefusee()); });
+    connect(&arbitre, &Arbitre::abandonRecu, this,
+            [this] { Form1->signaler(texteAbandonDistant()); });
+}
+
+void Programme::ouvrirReseau() {
+    if (Form2->isVisible() || fenetreReseau->isVisible()) return;
+    fenetreReseau->libre();
+    fenetreReseau->open();
+}
+
+void Programme::heberger(std::uint16_t port) {
+    QString erreur;
+    if (!distant.heberger(Form1->reglagesDuMatch(), port, erreur)) {
+        Form1->signaler(texteHebergementImpossible(port, erreur));
+        return;
+    }
+    fenetreReseau->enAttente(distant.port());
+    distant.annoncer();
+}
+
+void Programme::rejoindre(const QString& hote, std::uint16_t port) {
+    distant.rejoindre(hote, port);
+}
+
+// The board's line over the network: the side played here, with whom, and how the connection is.
+void Programme::majCamp() {
+    using E = JoueurDistant::Etat;
+    const E e = distant.etat();
+    if (e == E::Inactif || e == E::Attente) return;
+    const EtatLiaison l = e == E::EnJeu       ? EtatLiaison::EnJeu
+                          : e == E::Terminee  ? EtatLiaison::Finie
+                          : distant.estHote() ? EtatLiaison::AttenteHote
+                                              : EtatLiaison::NouvelEssai;
+    Form2->setCamp(texteCamp(distant.estHote(), distant.adversaire(), l));
+}
+
+void Programme::montrerPlateau() {
+    Form2->lecture().setVitesse(kVitesses[std::max(0, Form1->choixVitesse->currentIndex())]);
+    Form2->setProfondeurConseil(Form1->profondeurConseil());
+    majCamp();
+    // Modal: the settings window takes no input until the board window has closed.
+    Form2->montrer();
 }
 
 Programme::~Programme() = default;
@@ -74,12 +150,10 @@ void Programme::nouvellePartie(Partie reglages) {
 }
 
 void Programme::jouer(Session s) {
-    Form2->lecture().setVitesse(kVitesses[std::max(0, Form1->choixVitesse->currentIndex())]);
-    Form2->setProfondeurConseil(Form1->profondeurConseil());
+    distant.arreter();
     Form2->setCamp({});
     arbitre.commencer(std::move(s));
-    // Modal: the settings window takes no input until the board window has closed.
-    Form2->montrer();
+    montrerPlateau();
 }
 
 void Programme::signalerIllisible(Fichier f, const Probleme& p) {

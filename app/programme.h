@@ -8,6 +8,7 @@
 #pragma once
 
 #include "joueurs/arbitre.h"
+#include "joueurs/distant.h"
 #include "joueurs/reflexion.h"
 #include "memoire/souvenirs.h"
 
@@ -20,6 +21,7 @@ namespace nolvara {
 
 class TForm1;
 class TForm2;
+class TFormReseau;
 
 class Programme : public QObject {
     Q_OBJECT
@@ -37,18 +39,28 @@ public:
     void nouvellePartie(Partie reglages);
     // The board opens on s.
     void jouer(Session s);
+    // Over the network: the dialog "Jouer en réseau", hosting a match under the settings window's
+    // choices on port, joining the match at hote, port.
+    void ouvrirReseau();
+    void heberger(std::uint16_t port);
+    void rejoindre(const QString& hote, std::uint16_t port);
 
     Reflexion reflexion;
     Arbitre arbitre{reflexion};
     Souvenirs souvenirs;
+    JoueurDistant distant{arbitre};
     TForm1* Form1; // the main window; the board window is its child
     TForm2* Form2;
+    TFormReseau* fenetreReseau;
 
 private:
     void lireSouvenirs(const Preferences& lues);
     void proposerReprise();
     void signalerIllisible(Fichier f, const Probleme& p);
     void signalerEchec(Fichier f, const Erreur& e);
+    void montrerPlateau();
+    void relierReseau();
+    void majCamp();
 
     std::unique_ptr<TForm1> form1_;
 };

@@ -16,6 +16,7 @@ void Arbitre::commencer(Session s) {
     reflexion_.abandonner();
     session_ = std::move(s);
     ouverte_ = true;
+    demandeEnvoyee_ = demandeRecue_ = false;
     ++version_;
     // Nothing is asked until the view has shown the match.
     enLecture_ = true;
@@ -31,7 +32,8 @@ void Arbitre::vuePrete() {
 }
 
 bool Arbitre::attendUnePersonne() const {
-    return ouverte_ && !enLecture_ && session_.attente() == Session::Attente::Personne;
+    return ouverte_ && !enLecture_ && session_.attente() == Session::Attente::Personne &&
+           !demandeEnvoyee_ && (!liaison_ || liaison_->peutJouer());
 }
 
 bool Arbitre::attendUnJoueur() const {
@@ -72,6 +74,11 @@ void Arbitre::suite() {
     case Session::Attente::Distant:
         break; // its move comes by coupDistant
     }
+    // The friend's request is asked of the person once the board is at rest.
+    if (demandeRecue_ && ouverte_) {
+        demandeRecue_ = false;
+        emit demandeAnnulation();
+    }
 }
 
 void Arbitre::jouerOrdinateur(std::uint8_t colonne) {
@@ -83,6 +90,52 @@ void Arbitre::jouerOrdinateur(std::uint8_t colonne) {
     ++version_;
     montrer(*t);
     emit changee();
+}
+
+bool Arbitre::campIci() const {
+    return session_.joueur(true) == SorteJoueur::Personne;
+}
+
+void Arbitre::annulationDemandee() {
+    if (!ouverte_) return;
+    demandeRecue_ = true;
+    if (!enLecture_) suite();
+}
+
+void Arbitre::repondreAnnulation(bool accepte) {
+    if (!liaison_) return;
+    liaison_->repondreAnnulation(accepte);
+    if (!accepte) return;
+    ++version_;
+    emit changee();
+    montrer(session_.montrer());
+}
+
+void Arbitre::annulationRepondue(bool accepte) {
+    if (!demandeEnvoyee_) return;
+    demandeEnvoyee_ = false;
+    if (!accepte) {
+        emit annulationRefusee();
+        emit changee();
+        return;
+    }
+    ++version_;
+    emit changee();
+    montrer(session_.montrer());
+}
+
+void Arbitre::liaisonPerdue() {
+    demandeEnvoyee_ = demandeRecue_ = false;
+    emit changee();
+}
+
+void Arbitre::abandonDistant() {
+    if (!ouverte_) return;
+    reflexion_.abandonner();
+    ++version_;
+    emit changee();
+    emit abandonRecu();
+    emit terminee();
 }
 
 void Arbitre::coupDistant(const Tour& t) {
@@ -99,19 +152,29 @@ void Arbitre::presser(Trou t) {
     // The move is shown from its first seed before anything else hears of it.
     ++version_;
     montrer(*tour);
+    if (liaison_) liaison_->coupJoue();
     emit changee();
 }
 
 bool Arbitre::peutAnnuler() const {
+    // Over the network, back to before the person's own last move, the friend agreeing.
+    if (liaison_)
+        return ouverte_ && !enLecture_ && !demandeEnvoyee_ && liaison_->peutJouer() &&
+               !finie(session_.partie()) && session_.avantDernierCoupDe(campIci()).has_value();
     return attendUnePersonne() && session_.peutAnnuler();
 }
 
 bool Arbitre::peutRetablir() const {
-    return attendUnePersonne() && session_.peutRetablir();
+    return !liaison_ && attendUnePersonne() && session_.peutRetablir();
 }
 
 void Arbitre::annuler() {
     if (!peutAnnuler()) return;
+    if (liaison_) {
+        demandeEnvoyee_ = liaison_->demanderAnnulation();
+        emit changee();
+        return;
+    }
     session_.annuler();
     ++version_;
     emit changee();
@@ -127,7 +190,9 @@ void Arbitre::retablir() {
 }
 
 void Arbitre::abandonner() {
-    if (!ouverte_ || !session_.abandonner(session_.campQuiAbandonne())) return;
+    if (!ouverte_) return;
+    if (liaison_ ? !liaison_->abandonner() : !session_.abandonner(session_.campQuiAbandonne()))
+        return;
     reflexion_.abandonner();
     ++version_;
     emit changee();
@@ -157,6 +222,9 @@ void Arbitre::conseilRecu(const Conseil& c) {
 
 void Arbitre::fermer() {
     reflexion_.abandonner();
+    if (liaison_) liaison_->partir();
+    liaison_ = nullptr;
+    demandeEnvoyee_ = demandeRecue_ = false;
     ouverte_ = false;
     enLecture_ = false;
     aVenir_.clear();

@@ -275,6 +275,10 @@ void TForm1::signaler(const QString& texte) {
     messages_.ajouter(texte);
 }
 
+void TForm1::demander(const QString& texte, std::function<void(bool)> reponse) {
+    messages_.demander(texte, false, std::move(reponse));
+}
+
 void TForm1::offrirReprise(std::function<void(bool)> reponse) {
     messages_.demander(
         tr("Reprendre la partie interrompue ?"), true,

@@ -76,6 +76,8 @@ public:
     // A message about the program's files, after those already waiting; each over this window,
     // or over the board when it is open.
     void signaler(const QString& texte);
+    // A question answered "Oui" or "Non", after the messages waiting, over the same window.
+    void demander(const QString& texte, std::function<void(bool)> reponse);
     // "Reprendre la partie interrompue ?", once the messages waiting have been read.
     void offrirReprise(std::function<void(bool)> reponse);
     // The offer while it is up.

@@ -230,6 +230,96 @@ QString texteCoupOrdinateur(int colonne) {
     return Jeu::tr("L'ordinateur a joué le trou %1", "read out by screen readers").arg(colonne);
 }
 
+QString messageConnexion(reseau::Raison r, bool parLAdversaire) {
+    using R = reseau::Raison;
+    QString raison;
+    switch (r) {
+    case R::ConnexionPerdue:
+    case R::Silence:
+        return Jeu::tr("La connexion avec votre adversaire est perdue.");
+    case R::Depart:
+        return Jeu::tr("Votre adversaire a quitté la partie.");
+    case R::Occupe:
+        return Jeu::tr("Cette partie a déjà un adversaire.");
+    case R::Injoignable:
+        return Jeu::tr("L'hôte ne répond pas.");
+    case R::AutreVersion:
+        raison = Jeu::tr("son programme parle une autre version du protocole");
+        break;
+    case R::AutrePartie:
+        raison = Jeu::tr("ce n'est pas la même partie");
+        break;
+    case R::LigneTropLongue:
+        raison = Jeu::tr("une ligne trop longue");
+        break;
+    case R::PasDuJson:
+        raison = Jeu::tr("une ligne qui n'est pas du JSON en UTF-8");
+        break;
+    case R::MessageInconnu:
+        raison = Jeu::tr("un message inconnu");
+        break;
+    case R::MessageInvalide:
+        raison = Jeu::tr("un message mal formé");
+        break;
+    case R::HorsTour:
+        raison = Jeu::tr("un message hors de son tour");
+        break;
+    case R::CoupRefuse:
+        raison = Jeu::tr("un coup que les règles refusent");
+        break;
+    case R::EmpreinteDifferente:
+        raison = Jeu::tr("les deux parties ne sont plus les mêmes");
+        break;
+    case R::AnnulationInvalide:
+        raison = Jeu::tr("une demande d'annulation invalide");
+        break;
+    case R::Flot:
+        raison = Jeu::tr("trop de messages à la fois");
+        break;
+    case R::PasDeSalut:
+        raison = Jeu::tr("aucun salut reçu à temps");
+        break;
+    case R::Inconnue:
+        break;
+    }
+    if (raison.isEmpty()) raison = Jeu::tr("une raison inconnue");
+    return parLAdversaire
+               ? Jeu::tr("Votre adversaire a coupé la connexion : %1.").arg(raison)
+               : Jeu::tr("La connexion avec votre adversaire a été coupée : %1.").arg(raison);
+}
+
+QString texteCamp(bool sud, const QString& adversaire, EtatLiaison e) {
+    const QString camp = sud ? Jeu::tr("Vous jouez Sud (Joueur 1) contre %1").arg(adversaire)
+                             : Jeu::tr("Vous jouez Nord (Joueur 2) contre %1").arg(adversaire);
+    switch (e) {
+    case EtatLiaison::EnJeu:
+        break;
+    case EtatLiaison::AttenteHote:
+        return Jeu::tr("%1, en attente de votre adversaire").arg(camp);
+    case EtatLiaison::NouvelEssai:
+        return Jeu::tr("%1, nouvelle tentative de connexion…").arg(camp);
+    case EtatLiaison::Finie:
+        return Jeu::tr("%1, déconnecté").arg(camp);
+    }
+    return camp;
+}
+
+QString texteDemandeAnnulation() {
+    return Jeu::tr("Votre adversaire demande d'annuler son dernier coup. Accepter ?");
+}
+
+QString texteAnnulationRefusee() {
+    return Jeu::tr("Votre adversaire refuse d'annuler votre dernier coup.");
+}
+
+QString texteAbandonDistant() {
+    return Jeu::tr("Votre adversaire a abandonné la partie.");
+}
+
+QString texteHebergementImpossible(int port, const QString& raison) {
+    return Jeu::tr("Le port %1 ne peut pas être écouté : %2.").arg(port).arg(raison);
+}
+
 QString nomDesRegles() {
     return Jeu::tr("regles.pdf", "the file name of the rules document in this language");
 }

@@ -11,6 +11,7 @@
 #include "game/partie.h"
 #include "memoire/depot.h"
 #include "memoire/erreur.h"
+#include "reseau/protocole.h"
 
 #include <QString>
 
@@ -42,6 +43,20 @@ QString texteTrou(int ligne, int colonne, int graines, std::uint8_t proprietaire
 QString texteReserve(bool sud, int graines);
 QString textePlateau();
 QString texteCoupOrdinateur(int colonne);
+
+// Over the network. Why the connection with the friend ended: "La connexion avec votre adversaire
+// est perdue." and the like, with the reason named.
+QString messageConnexion(reseau::Raison r, bool parLAdversaire);
+// The board's line: "Vous jouez Sud (Joueur 1) contre 192.168.1.5", and what the connection is
+// doing when it is not playing.
+enum class EtatLiaison { EnJeu, AttenteHote, NouvelEssai, Finie };
+QString texteCamp(bool sud, const QString& adversaire, EtatLiaison e);
+// "Votre adversaire demande d'annuler son dernier coup. Accepter ?" and the other notices.
+QString texteDemandeAnnulation();
+QString texteAnnulationRefusee();
+QString texteAbandonDistant();
+// The network could not be used: "Le port 47731 ne peut pas être écouté : <raison>."
+QString texteHebergementImpossible(int port, const QString& raison);
 
 // The file name of the rules document in the player's language: "regles.pdf".
 QString nomDesRegles();

@@ -31,6 +31,7 @@ public:
         return true;
     }
     std::optional<int> statut() const { return statut_; }
+    pid_t pid() const { return pid_; }
     void tuer() {
         if (pid_ > 0 && !fini()) {
             kill(pid_, SIGKILL);

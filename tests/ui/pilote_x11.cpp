@@ -21,13 +21,20 @@
 // clicked at "Lente", then SIGTERM while it is shown; the program ends with status 0, and the
 // match in progress it kept holds that move.
 //
+// With --reseau PORT it checks only play over the network: two programs, a host started with
+// --heberger PORT and a friend with --rejoindre 127.0.0.1:PORT, each with folders of its own under
+// $XDG_DATA_HOME and $XDG_CONFIG_HOME ("Se souvenir" ticked, at "Instantanée"), their boards side
+// by side on a screen wide enough for both; moves of both sides, each clicked on the board of the
+// side to move, and both boards showing the same picture after each; then the friend leaves, the
+// host is told, and both keep the match as any other.
+//
 // With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
 // named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
 // Shift, play Joueur 1's columns 1 to 6 (the last move's ring around the pit), each taken back
 // with Ctrl+Z; then the program is closed.
 //
 //   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] [--claviers LISTE]
-//              [--deconnexion] PROGRAMME
+//              [--deconnexion] [--reseau PORT] PROGRAMME
 
 #include "tests/ui/attente.h"
 
@@ -69,22 +76,33 @@ using nolvara::test::Programme;
 
 Display* dpy = nullptr;
 Programme programme;
+Programme ami; // over the network, the friend's program
 Programme gestionnaire;
 
 [[noreturn]] void echec(const std::string& raison) {
     std::fprintf(stderr, "pilote_x11: %s\n", raison.c_str());
     programme.tuer();
+    ami.tuer();
     gestionnaire.tuer();
     std::exit(1);
 }
 
-pid_t lancer(const char* chemin) {
+// Starts chemin with its arguments; with dossiers, its XDG folders are config and donnees there.
+pid_t lancer(const char* chemin, std::vector<std::string> arguments = {},
+             const std::string& dossiers = {}) {
     const pid_t p = fork();
     if (p < 0) echec("fork");
     if (p == 0) {
         unsetenv("QT_QPA_PLATFORM");
-        execl(chemin, chemin, static_cast<char*>(nullptr));
-        std::perror("execl");
+        if (!dossiers.empty()) {
+            setenv("XDG_CONFIG_HOME", (dossiers + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (dossiers + "/donnees").c_str(), 1);
+        }
+        std::vector<char*> argv{const_cast<char*>(chemin)};
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(chemin, argv.data());
+        std::perror("execv");
         _exit(127);
     }
     return p;
@@ -94,6 +112,7 @@ pid_t lancer(const char* chemin) {
 // window manager's, or the window itself without one).
 struct Fenetre {
     Window id = 0;
+    Window cadre = 0; // the window manager's frame, or the window itself without one
     int x = 0, y = 0, largeur = 0, hauteur = 0;
     int cadreX = 0, cadreY = 0, cadreLargeur = 0, cadreHauteur = 0;
 };
@@ -114,6 +133,7 @@ void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees) {
             XTranslateCoordinates(dpy, w, DefaultRootWindow(dpy), 0, 0, &f.x, &f.y, &enfant);
             XWindowAttributes s;
             XGetWindowAttributes(dpy, sommet, &s);
+            f.cadre = sommet;
             f.cadreX = s.x;
             f.cadreY = s.y;
             f.cadreLargeur = s.width + 2 * s.border_width;
@@ -137,6 +157,22 @@ std::vector<Fenetre> fenetresNolvara() {
     for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], enfants[i], trouvees);
     if (enfants) XFree(enfants);
     return trouvees;
+}
+
+// The program that shows f, as the window says (_NET_WM_PID); 0 when it does not say.
+pid_t pidDe(const Fenetre& f) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long n = 0, reste = 0;
+    unsigned char* donnees = nullptr;
+    const Atom pid = XInternAtom(dpy, "_NET_WM_PID", False);
+    XGetWindowProperty(dpy, f.id, pid, 0, 1, False, XA_CARDINAL, &type, &format, &n, &reste,
+                       &donnees);
+    pid_t r = 0;
+    if (donnees && n == 1 && format == 32)
+        r = static_cast<pid_t>(*reinterpret_cast<long*>(donnees));
+    if (donnees) XFree(donnees);
+    return r;
 }
 
 // The windows are told apart by their shape, whatever their scale: the settings window is
@@ -414,6 +450,96 @@ void verifierDeconnexion(const Plateau& p, pid_t pid) {
     std::printf("fin de session pendant un coup : statut 0, le coup dans la partie enregistrée\n");
 }
 
+// "Se souvenir" ticked and "Instantanée" chosen, in the folders under dossier.
+void preparerDossiers(const QString& dossier) {
+    QDir(dossier).removeRecursively();
+    const QString config = dossier + QStringLiteral("/config/nolvara");
+    if (!QDir().mkpath(config)) echec("le dossier des réglages ne peut pas être fait");
+    QFile f(config + QStringLiteral("/nolvara.conf"));
+    if (!f.open(QIODevice::WriteOnly) || f.write("[General]\nseSouvenir=true\nvitesse=3\n") < 0)
+        echec("les réglages ne peuvent pas être écrits");
+}
+
+// The board shown by the program pid.
+Plateau plateauDe(pid_t pid, const std::string& quoi) {
+    std::optional<Fenetre> f;
+    attendre(
+        [&] {
+            for (const Fenetre& x : fenetresNolvara())
+                if (sorte(x) == Sorte::Plateau && pidDe(x) == pid) f = x;
+            return f.has_value();
+        },
+        quoi);
+    Plateau p;
+    p.f = *f;
+    p.e = p.f.largeur / 1298.0;
+    return p;
+}
+
+// Two programs over the network on one screen.
+void verifierReseau(const char* chemin, int port) {
+    const QString racine = dossierXdg("XDG_DATA_HOME");
+    const QString hote = racine + QStringLiteral("/hote"), ami = racine + QStringLiteral("/ami");
+    preparerDossiers(hote);
+    preparerDossiers(ami);
+    const std::string p = std::to_string(port);
+    programme = Programme(lancer(chemin, {"--heberger", p}, hote.toStdString()));
+    std::this_thread::sleep_for(1500ms); // its settings window and "Jouer en réseau", waiting
+    ::ami = Programme(lancer(chemin, {"--rejoindre", "127.0.0.1:" + p}, ami.toStdString()));
+    Programme& invite = ::ami;
+    Plateau h = plateauDe(programme.pid(), "le plateau de l'hôte");
+    Plateau a = plateauDe(invite.pid(), "le plateau de l'ami");
+    // Side by side: the host's board on the left, the friend's on its right.
+    // The window manager moves a window whose client asks it to: the boards side by side below
+    // the settings windows, which stay centred, nothing over anything.
+    const int bas = DisplayHeight(dpy, DefaultScreen(dpy)) - h.f.cadreHauteur;
+    XMoveWindow(dpy, h.f.id, 0, bas);
+    XMoveWindow(dpy, a.f.id, h.f.cadreLargeur + 20, bas);
+    XFlush(dpy);
+    attendre(
+        [&] {
+            h = plateauDe(programme.pid(), "le plateau de l'hôte");
+            a = plateauDe(invite.pid(), "le plateau de l'ami");
+            return h.f.x + h.f.largeur < a.f.x;
+        },
+        "les plateaux côte à côte");
+    attendre([&] { return h.pixel(600, 500) == marron && a.pixel(600, 500) == marron; },
+             "les deux plateaux dessinés");
+    attendre([&] { return h.dessin() == a.dessin(); },
+             "le même plateau des deux côtés à l'ouverture", 10s);
+
+    // Sud (the host) and Nord (the friend) in turn, each on its own board: the turn drawn
+    // (yellow for Sud, red for Nord) says who moves, and after each move both pictures agree.
+    const QPoint coups[] = {{560, 370}, {700, 230}, {980, 370}, {420, 230}};
+    for (int i = 0; i < 4; ++i) {
+        const bool sud = h.pixel(502, 52) == jaune;
+        Plateau& joueur = sud ? h : a;
+        const QImage avant = joueur.dessin();
+        const int cx = coups[i].x(), cy = sud ? 370 : 230;
+        cliquer(joueur.f, joueur.x(cx), joueur.y(cy));
+        attendre([&] { return joueur.dessin() != avant; },
+                 "le coup " + std::to_string(i + 1) + " sur le plateau de son camp", 10s);
+        attendre([&] { return h.dessin() == a.dessin(); },
+                 "le même plateau des deux côtés après le coup " + std::to_string(i + 1), 10s);
+    }
+    std::printf("réseau : quatre coups joués des deux côtés, les deux plateaux identiques\n");
+
+    // The friend leaves: the host is told, with a box over its board; both kept the match.
+    demanderFermeture(a.f);
+    attendre([&] { return trouver(Sorte::Boite).has_value(); }, "le message du départ de l'ami");
+    for (const QString& d : {hote, ami}) {
+        QFile f(d + QStringLiteral("/donnees/nolvara/partie.json"));
+        attendre([&] { return f.exists(); }, "la partie gardée");
+    }
+    kill(invite.pid(), SIGTERM);
+    kill(programme.pid(), SIGTERM);
+    attendre([&] { return programme.fini() && invite.fini(); }, "la fin des deux programmes");
+    for (const Programme* x : {&programme, &invite})
+        if (!WIFEXITED(*x->statut()) || WEXITSTATUS(*x->statut()) != 0)
+            echec("un des deux programmes ne s'est pas terminé avec le statut 0");
+    std::printf("réseau : le départ de l'ami dit à l'hôte, la partie gardée des deux côtés\n");
+}
+
 int main(int argc, char* argv[]) {
     std::string dossierCaptures;
     const char* wm = nullptr;
@@ -421,6 +547,7 @@ int main(int argc, char* argv[]) {
     int vitesseManche = 3;
     bool anglais = false;
     bool deconnexion = false;
+    int portReseau = 0;
     std::vector<std::string> claviers;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--claviers") == 0 && i + 1 < argc) {
@@ -437,6 +564,8 @@ int main(int argc, char* argv[]) {
             anglais = true;
         else if (std::strcmp(argv[i], "--deconnexion") == 0)
             deconnexion = true;
+        else if (std::strcmp(argv[i], "--reseau") == 0 && i + 1 < argc)
+            portReseau = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
             wm = argv[++i];
         else if (!chemin)
@@ -475,6 +604,13 @@ int main(int argc, char* argv[]) {
                 return n == 1;
             },
             "le gestionnaire de fenêtres");
+    }
+
+    if (portReseau > 0) {
+        verifierReseau(chemin, portReseau);
+        gestionnaire.tuer();
+        XCloseDisplay(dpy);
+        return 0;
     }
 
     if (deconnexion) preparerSouvenirs();
