@@ -78,9 +78,12 @@ Partie lireReglages(const json& v, std::int64_t version) {
     r.profondeur = static_cast<std::int32_t>(o.entier("profondeur", 1, kProfondeurReglageMax));
     r.difficulte = static_cast<std::int32_t>(o.entier("difficulte", 0, 100));
     r.joueurQuiCommence = o.booleen("joueurQuiCommence");
-    // Joueur 1 opens every match, in round 1: "Commencer" decides who plays Joueur 1.
-    if (!o.booleen("joueur")) echouer(CodeErreur::ChampInvalide, o.chemin("joueur"));
-    r.joueur = true;
+    // Joueur 1 opens every match at this screen, in round 1: "Commencer" decides who plays
+    // Joueur 1. Over the network the host plays Joueur 1, and "Commencer" unticked has Joueur 2
+    // open: a match of two persons may open with the side that opens the next rounds.
+    r.joueur = o.booleen("joueur");
+    if (!r.joueur && (r.nbJoueurs != 2 || r.joueurQuiCommence))
+        echouer(CodeErreur::ChampInvalide, o.chemin("joueur"));
     r.manche = static_cast<std::int32_t>(o.entier("manche", 1, 1));
     r.colonneCPU = static_cast<std::int32_t>(o.entier("colonneCPU", 0, kColonnes));
     if (version >= 2) {

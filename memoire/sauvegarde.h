@@ -16,7 +16,8 @@
 //                 "fosses": [[row 1], [row 2]], "joueur": true, "manche": 2,
 //                 "manches_nord": 0, "manches_sud": 1}}
 // reglages are the fields of the Partie given to ouvrirPartie, a match as the settings window
-// opens one: one or two persons, Joueur 1 to move in round 1, depth 1 to 10, difficulty 0 to
+// opens one: one or two persons, Joueur 1 to move in round 1 (or, two persons over the network
+// with "Commencer" unticked, Joueur 2), depth 1 to 10, difficulty 0 to
 // 100, colonneCPU 0 to 6, played to the rules' end (manchesPourGagner 0) or to 3, 5 or 10 rounds
 // won; anything else is refused. The moves are three strings of one letter per move, the i-th
 // move being the i-th letter of each: its side (S: Sud, Joueur 1; N: Nord), its column (1 to 6),

@@ -80,8 +80,9 @@ public:
     void demander(const QString& texte, std::function<void(bool)> reponse);
     // "Reprendre la partie interrompue ?", once the messages waiting have been read.
     void offrirReprise(std::function<void(bool)> reponse);
-    // The offer while it is up.
+    // The offer while it is up; the box of the messages that is open, if any.
     QMessageBox* offre() const { return offre_; }
+    QMessageBox* boiteOuverte() const { return messages_.courante(); }
 
     // Index of the selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;

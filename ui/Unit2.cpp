@@ -131,7 +131,8 @@ void TForm2::peindre(bool maintenant) {
         PaintBox1->repaint();
     else
         PaintBox1->update();
-    boutonAnnuler->setEnabled(repos && arbitre_.peutAnnuler());
+    // Over the network, a move may be asked back while the friend is to move.
+    boutonAnnuler->setEnabled(!ferme_ && isVisible() && arbitre_.peutAnnuler());
     boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
     boutonConseil->setEnabled(repos);
     boutonAbandonner->setEnabled(repos);

@@ -207,6 +207,23 @@ json sansVerification(const Enregistrement& e) {
               {"manches_sud", p.score_sud}}}};
 }
 
+// Over the network, "Commencer" unticked on the host has Joueur 2 open a match of two persons: it
+// is kept and comes back as any match; against the computer Joueur 1 always opens.
+TEST(SauvegardeAllerRetour, NordOuvreEnReseau) {
+    Partie r = reglagesDeMatch(2, false, false, 4, 100);
+    r.joueur = false;
+    std::mt19937 rng(4);
+    const Enregistrement e = test::partieAuHasard(r, rng, 15);
+    ASSERT_FALSE(e.coups.empty());
+    EXPECT_FALSE(e.coups.front().camp);
+    attendreEgal(e, lireSauvegarde(texte(e)));
+    // Nord to open while Sud opens the next rounds is no match the program makes.
+    Partie mauvais = r;
+    mauvais.joueurQuiCommence = true;
+    const Enregistrement f = test::partieAuHasard(mauvais, rng, 15);
+    EXPECT_FALSE(ecrireSauvegarde(f.reglages, f.coups, f.partie).ok());
+}
+
 // An opening the settings window never makes, as the engine plays it.
 struct Impossible {
     const char* nom;
