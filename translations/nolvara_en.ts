@@ -301,6 +301,118 @@
         <comment>the match&apos;s length</comment>
         <translation>First to %1 rounds</translation>
     </message>
+    <message>
+        <source>La connexion avec votre adversaire est perdue.</source>
+        <translation>The connection with your opponent is lost.</translation>
+    </message>
+    <message>
+        <source>Votre adversaire a quitté la partie.</source>
+        <translation>Your opponent left the match.</translation>
+    </message>
+    <message>
+        <source>Cette partie a déjà un adversaire.</source>
+        <translation>This match already has an opponent.</translation>
+    </message>
+    <message>
+        <source>L&apos;hôte ne répond pas.</source>
+        <translation>The host does not answer.</translation>
+    </message>
+    <message>
+        <source>son programme parle une autre version du protocole</source>
+        <translation>its program speaks another version of the protocol</translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas la même partie</source>
+        <translation>it is not the same match</translation>
+    </message>
+    <message>
+        <source>une ligne trop longue</source>
+        <translation>a line too long</translation>
+    </message>
+    <message>
+        <source>une ligne qui n&apos;est pas du JSON en UTF-8</source>
+        <translation>a line that is not JSON in UTF-8</translation>
+    </message>
+    <message>
+        <source>un message inconnu</source>
+        <translation>an unknown message</translation>
+    </message>
+    <message>
+        <source>un message mal formé</source>
+        <translation>a malformed message</translation>
+    </message>
+    <message>
+        <source>un message hors de son tour</source>
+        <translation>a message out of turn</translation>
+    </message>
+    <message>
+        <source>un coup que les règles refusent</source>
+        <translation>a move the rules refuse</translation>
+    </message>
+    <message>
+        <source>les deux parties ne sont plus les mêmes</source>
+        <translation>the two matches are no longer the same</translation>
+    </message>
+    <message>
+        <source>une demande d&apos;annulation invalide</source>
+        <translation>an invalid undo request</translation>
+    </message>
+    <message>
+        <source>trop de messages à la fois</source>
+        <translation>too many messages at once</translation>
+    </message>
+    <message>
+        <source>aucun salut reçu à temps</source>
+        <translation>no greeting in time</translation>
+    </message>
+    <message>
+        <source>une raison inconnue</source>
+        <translation>an unknown reason</translation>
+    </message>
+    <message>
+        <source>Votre adversaire a coupé la connexion : %1.</source>
+        <translation>Your opponent cut the connection: %1.</translation>
+    </message>
+    <message>
+        <source>La connexion avec votre adversaire a été coupée : %1.</source>
+        <translation>The connection with your opponent was cut: %1.</translation>
+    </message>
+    <message>
+        <source>Vous jouez Sud (Joueur 1) contre %1</source>
+        <translation>You play South (Player 1) against %1</translation>
+    </message>
+    <message>
+        <source>Vous jouez Nord (Joueur 2) contre %1</source>
+        <translation>You play North (Player 2) against %1</translation>
+    </message>
+    <message>
+        <source>%1, en attente de votre adversaire</source>
+        <translation>%1, waiting for your opponent</translation>
+    </message>
+    <message>
+        <source>%1, nouvelle tentative de connexion…</source>
+        <translation>%1, trying to connect again…</translation>
+    </message>
+    <message>
+        <source>%1, déconnecté</source>
+        <translation>%1, disconnected</translation>
+    </message>
+    <message>
+        <source>Votre adversaire demande d&apos;annuler son dernier coup. Accepter ?</source>
+        <translation>Your opponent asks to take back their last move. Accept?</translation>
+    </message>
+    <message>
+        <source>Votre adversaire refuse d&apos;annuler votre dernier coup.</source>
+        <translation>Your opponent refuses to take back your last move.</translation>
+    </message>
+    <message>
+        <source>Votre adversaire a abandonné la partie.</source>
+        <translation>Your opponent resigned the match.</translation>
+    </message>
+    <message>
+        <source>Le port %1 ne peut pas être écouté : %2.</source>
+        <translation>Port %1 cannot be listened on: %2.</translation>
+    </message>
 </context>
 <context>
     <name>Regles</name>
@@ -434,6 +546,61 @@
     <message>
         <source>Abandonner la partie ?</source>
         <translation>Resign the match?</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TFormReseau</name>
+    <message>
+        <source>Port :</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>Jouer en réseau</source>
+        <translation>Play over the network</translation>
+    </message>
+    <message>
+        <source>Héberger</source>
+        <translation>Host</translation>
+    </message>
+    <message>
+        <source>Rejoindre</source>
+        <translation>Join</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Adresse : nom ou IP, et :port au besoin</source>
+        <translation>Address: name or IP, and :port if needed</translation>
+    </message>
+    <message>
+        <source>Adresse de l&apos;hôte</source>
+        <translation>Host's address</translation>
+    </message>
+    <message>
+        <source>Parties sur le réseau local</source>
+        <translation>Matches on the local network</translation>
+    </message>
+    <message>
+        <source>En attente d&apos;un adversaire, sur le port %1, à l&apos;une de ces adresses :</source>
+        <translation>Waiting for an opponent, on port %1, at one of these addresses:</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse : un nom ou une adresse IP, suivi de :port au besoin.</source>
+        <translation>This is not an address: a name or an IP address, followed by :port if needed.</translation>
+    </message>
+    <message>
+        <source>Connexion à %1, port %2…</source>
+        <translation>Connecting to %1, port %2…</translation>
     </message>
 </context>
 <context>

@@ -301,6 +301,118 @@
         <comment>the match&apos;s length</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La connexion avec votre adversaire est perdue.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire a quitté la partie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette partie a déjà un adversaire.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;hôte ne répond pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>son programme parle une autre version du protocole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ce n&apos;est pas la même partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une ligne trop longue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une ligne qui n&apos;est pas du JSON en UTF-8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un message inconnu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un message mal formé</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un message hors de son tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un coup que les règles refusent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>les deux parties ne sont plus les mêmes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une demande d&apos;annulation invalide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trop de messages à la fois</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>aucun salut reçu à temps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>une raison inconnue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire a coupé la connexion : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La connexion avec votre adversaire a été coupée : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous jouez Sud (Joueur 1) contre %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous jouez Nord (Joueur 2) contre %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, en attente de votre adversaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, nouvelle tentative de connexion…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, déconnecté</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire demande d&apos;annuler son dernier coup. Accepter ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire refuse d&apos;annuler votre dernier coup.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire a abandonné la partie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le port %1 ne peut pas être écouté : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Regles</name>
@@ -432,6 +544,61 @@
     </message>
     <message>
         <source>Abandonner la partie ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::TFormReseau</name>
+    <message>
+        <source>Port :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer en réseau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Héberger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rejoindre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse : nom ou IP, et :port au besoin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse de l&apos;hôte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties sur le réseau local</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>En attente d&apos;un adversaire, sur le port %1, à l&apos;une de ces adresses :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ce n&apos;est pas une adresse : un nom ou une adresse IP, suivi de :port au besoin.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connexion à %1, port %2…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -76,7 +76,10 @@ TFormReseau::TFormReseau(QWidget* parent)
     hote->setObjectName(QStringLiteral("heberger"));
     auto* h = new QVBoxLayout(hote);
     auto* ligne = new QHBoxLayout;
-    ligne->addWidget(new QLabel(tr("Port :"), this));
+    auto* port = new QLabel(this);
+    port->setObjectName(QStringLiteral("port"));
+    port->setBuddy(champPort);
+    ligne->addWidget(port);
     ligne->addWidget(champPort);
     ligne->addWidget(boutonHeberger);
     h->addLayout(ligne);
@@ -124,6 +127,7 @@ TFormReseau::TFormReseau(QWidget* parent)
 
 void TFormReseau::retraduire() {
     setWindowTitle(tr("Jouer en réseau"));
+    findChild<QLabel*>(QStringLiteral("port"))->setText(tr("Port :"));
     findChild<QGroupBox*>(QStringLiteral("heberger"))->setTitle(tr("Héberger"));
     findChild<QGroupBox*>(QStringLiteral("rejoindre"))->setTitle(tr("Rejoindre"));
     boutonHeberger->setText(tr("Héberger"));
