@@ -48,14 +48,14 @@ bool JoueurDistant::heberger(Partie reglages, quint16 port, QString& erreur) {
     reglages.joueur = reglages.joueurQuiCommence;
     partie_ = reseau::nouvelIdentifiant();
     arbitre_.commencer(Session(reglages, SorteJoueur::Personne, SorteJoueur::Distant));
-    hote_ = std::make_unique<reseau::Hote>();
+    hote_ = new reseau::Hote(this);
     if (!hote_->attendre(arbitre_.sessionReseau(), partie_, port)) {
         erreur = hote_->erreur();
-        hote_.reset();
+        delete hote_;
         arbitre_.fermer();
         return false;
     }
-    connect(hote_.get(), &reseau::Hote::arrivee, this, &JoueurDistant::brancher);
+    connect(hote_, &reseau::Hote::arrivee, this, &JoueurDistant::brancher);
     commencee_ = false;
     changer(Etat::Attente);
     return true;
@@ -131,8 +131,11 @@ void JoueurDistant::fin(reseau::Raison raison, bool parLAdversaire) {
 void JoueurDistant::arreter() {
     nouvelEssai_.stop();
     if (connexion_) connexion_->partir();
-    if (hote_) hote_->arreter();
-    hote_.reset();
+    if (hote_) {
+        hote_->arreter();
+        hote_->deleteLater();
+        hote_ = nullptr;
+    }
     if (etat_ != Etat::Inactif) changer(Etat::Inactif);
 }
 

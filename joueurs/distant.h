@@ -9,6 +9,7 @@
 #pragma once
 
 #include "joueurs/arbitre.h"
+#include "reseau/hote.h"
 #include "reseau/protocole.h"
 
 #include <QObject>
@@ -16,14 +17,12 @@
 #include <QString>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 
 namespace nolvara {
 
 namespace reseau {
 class Connexion;
-class Hote;
 } // namespace reseau
 
 class JoueurDistant : public QObject, public Liaison {
@@ -80,7 +79,8 @@ private:
     void changer(Etat e);
 
     Arbitre& arbitre_;
-    std::unique_ptr<reseau::Hote> hote_;
+    // Deleted later: what ends the hosting may come from one of its connection's own signals.
+    QPointer<reseau::Hote> hote_;
     QPointer<reseau::Connexion> connexion_;
     QTimer nouvelEssai_;
     QString adresseHote_; // the friend's: where it joins, and joins again

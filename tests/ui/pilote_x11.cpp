@@ -117,12 +117,13 @@ struct Fenetre {
     int cadreX = 0, cadreY = 0, cadreLargeur = 0, cadreHauteur = 0;
 };
 
-void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees) {
+void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees,
+                  const char* titre = "Nolvara") {
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return;
     char* nom = nullptr;
     if (XFetchName(dpy, w, &nom) && nom) {
-        const bool bon = std::strcmp(nom, "Nolvara") == 0;
+        const bool bon = std::strcmp(nom, titre) == 0;
         XFree(nom);
         if (bon) {
             Fenetre f;
@@ -145,16 +146,17 @@ void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees) {
     Window racine = 0, parent = 0, *enfants = nullptr;
     unsigned n = 0;
     if (!XQueryTree(dpy, w, &racine, &parent, &enfants, &n)) return;
-    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], sommet, trouvees);
+    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], sommet, trouvees, titre);
     if (enfants) XFree(enfants);
 }
 
-std::vector<Fenetre> fenetresNolvara() {
+// The windows of that title on the screen: the game's own, "Nolvara", by default.
+std::vector<Fenetre> fenetresNolvara(const char* titre = "Nolvara") {
     std::vector<Fenetre> trouvees;
     Window racine = 0, parent = 0, *enfants = nullptr;
     unsigned n = 0;
     if (!XQueryTree(dpy, DefaultRootWindow(dpy), &racine, &parent, &enfants, &n)) return trouvees;
-    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], enfants[i], trouvees);
+    for (unsigned i = 0; i < n; ++i) chercherDans(enfants[i], enfants[i], trouvees, titre);
     if (enfants) XFree(enfants);
     return trouvees;
 }
@@ -484,7 +486,8 @@ void verifierReseau(const char* chemin, int port) {
     preparerDossiers(ami);
     const std::string p = std::to_string(port);
     programme = Programme(lancer(chemin, {"--heberger", p}, hote.toStdString()));
-    std::this_thread::sleep_for(1500ms); // its settings window and "Jouer en réseau", waiting
+    // "Jouer en réseau" shows once the host listens.
+    attendre([] { return !fenetresNolvara("Jouer en réseau").empty(); }, "l'hôte qui attend");
     ::ami = Programme(lancer(chemin, {"--rejoindre", "127.0.0.1:" + p}, ami.toStdString()));
     Programme& invite = ::ami;
     Plateau h = plateauDe(programme.pid(), "le plateau de l'hôte");
