@@ -123,7 +123,9 @@ void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees,
     if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return;
     char* nom = nullptr;
     if (XFetchName(dpy, w, &nom) && nom) {
-        const bool bon = std::strcmp(nom, titre) == 0;
+        // A title's start: what is past ASCII may come in another encoding.
+        const bool bon = std::strncmp(nom, titre, std::strlen(titre)) == 0 &&
+                         (std::strcmp(titre, "Nolvara") != 0 || std::strcmp(nom, titre) == 0);
         XFree(nom);
         if (bon) {
             Fenetre f;
@@ -150,7 +152,7 @@ void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees,
     if (enfants) XFree(enfants);
 }
 
-// The windows of that title on the screen: the game's own, "Nolvara", by default.
+// The windows whose title starts so on the screen: the game's own, "Nolvara", by default.
 std::vector<Fenetre> fenetresNolvara(const char* titre = "Nolvara") {
     std::vector<Fenetre> trouvees;
     Window racine = 0, parent = 0, *enfants = nullptr;
@@ -487,7 +489,7 @@ void verifierReseau(const char* chemin, int port) {
     const std::string p = std::to_string(port);
     programme = Programme(lancer(chemin, {"--heberger", p}, hote.toStdString()));
     // "Jouer en réseau" shows once the host listens.
-    attendre([] { return !fenetresNolvara("Jouer en réseau").empty(); }, "l'hôte qui attend");
+    attendre([] { return !fenetresNolvara("Jouer en r").empty(); }, "l'hôte qui attend");
     ::ami = Programme(lancer(chemin, {"--rejoindre", "127.0.0.1:" + p}, ami.toStdString()));
     Programme& invite = ::ami;
     Plateau h = plateauDe(programme.pid(), "le plateau de l'hôte");
