@@ -5,7 +5,7 @@
 # Fails, naming the places, when a source of the program, its tools or its tests is not laid out
 # as .clang-format says.
 set(motifs)
-foreach(dossier app bench cpu docs game reseau tests tools ui)
+foreach(dossier app bench cpu docs game joueurs memoire reseau tests tools ui)
   list(APPEND motifs ${RACINE}/${dossier}/*.cpp ${RACINE}/${dossier}/*.h)
 endforeach()
 file(GLOB_RECURSE sources ${motifs})

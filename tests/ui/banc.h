@@ -183,9 +183,12 @@ public:
         // As a window manager does once a message box has gone: the board window is active
         // again, and takes the keys.
         if (form2->isVisible() && !form2->isActiveWindow()) {
+            // Active for the widgets at once; the platform's own word may never come offscreen.
             QApplication::setActiveWindow(form2);
-            const bool actif = QTest::qWaitForWindowActive(form2, 1000);
-            Q_UNUSED(actif); // a test that needs the keys checks them itself
+            if (!form2->isActiveWindow()) {
+                const bool actif = QTest::qWaitForWindowActive(form2, 1000);
+                Q_UNUSED(actif); // a test that needs the keys checks them itself
+            }
         }
         return true;
     }

@@ -523,7 +523,11 @@ private slots:
     // A move is shown by a timer: the press returns at once and the window keeps taking events
     // while the seeds go by, at the real pace of the chosen speed.
     void unCoupNeBloquePas() {
-        Form2->lecture().dureeReelle = [](int ms) { return ms; };
+        int pauses = 0;
+        Form2->lecture().dureeReelle = [&](int ms) {
+            ++pauses;
+            return ms;
+        };
         banc->form1->choixVitesse->setCurrentIndex(2); // "Rapide"
         QVERIFY(banc->ouvrir(2));
         QCOMPARE(Form2->lecture().vitesse(), Vitesse::Rapide);
@@ -538,8 +542,13 @@ private slots:
         QVERIFY(!passe);
         QTRY_VERIFY(passe);
         QVERIFY(Form2->PaintBox1->vue().patientez);
-        QVERIFY(banc->jusquAuRepos());
-        QVERIFY(t.elapsed() >= 80 * 3); // a move from the opening sows at least four seeds
+        // Three seeds at the real pace, the window taking events all along; then Space shows the
+        // rest of the move at once.
+        QTRY_VERIFY(pauses >= 4); // three pauses over
+        QVERIFY(t.elapsed() >= 80 * 3);
+        QVERIFY(Form2->lecture().enCours());
+        banc->touche(Qt::Key_Space);
+        QCOMPARE(Form2->etat(), TForm2::Etat::Repos);
     }
 };
 
