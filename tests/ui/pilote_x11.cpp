@@ -101,8 +101,9 @@ pid_t lancer(const char* chemin, std::vector<std::string> arguments = {},
         std::vector<char*> argv{const_cast<char*>(chemin)};
         for (std::string& a : arguments) argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(chemin, argv.data());
-        std::perror("execv");
+        // Looked up in PATH when it has no slash: "--gestionnaire openbox" as the README says.
+        execvp(chemin, argv.data());
+        std::perror(chemin);
         _exit(127);
     }
     return p;
