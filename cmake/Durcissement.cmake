@@ -7,14 +7,13 @@
 # are the compilers' default on Debian.
 #
 # The checked functions need optimisation, so only the optimised configurations have them; the
-# sanitized builds (and the fuzzing one) go without, since the sanitizers check the same calls and
-# better.
+# sanitized build goes without, since the sanitizers check the same calls and better.
 add_compile_options(-fstack-protector-strong -fstack-clash-protection -Wformat
                     -Werror=format-security)
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|i[3-6]86)$")
   add_compile_options(-fcf-protection)
 endif()
-if(NOT NOLVARA_SANITIZE AND NOT NOLVARA_FUZZ)
+if(NOT NOLVARA_SANITIZE)
   add_compile_definitions($<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:_FORTIFY_SOURCE=2>)
 endif()
 add_link_options(LINKER:-z,relro LINKER:-z,now)

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs what is missing, then configures and builds with a preset of CMakePresets.json:
-# normal (build/, the default), asan (build-asan/) or fuzz (build-fuzz/).
+# normal (build/, the default), livraison (build-livraison/) or asan (build-asan/).
 set -euo pipefail
 racine="$(cd "$(dirname "$0")/.." && pwd)"
 preset="${1:-normal}"

@@ -4,14 +4,15 @@
 // A write cut short: this program, started again with --ecrire-en-boucle, replaces the save
 // with one of two large saves in turn until it is killed with SIGKILL; whenever that lands in
 // the middle of a write, the save must still read back whole, the old one or the new one. The
-// saves are made once: the child's time goes to writing files, through ecrireAtomique as every
-// write of the Depot.
+// saves are made once, here, and handed to each child as files: the child's time goes to
+// writing, through ecrireAtomique as every write of the Depot.
 #include "memoire/depot.h"
 #include "tests/commun/enregistrements.h"
 #include "ui/textes.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,7 +27,7 @@
 namespace nolvara {
 namespace {
 
-// The two saves, the same in both processes.
+// The two saves, made in the test process only.
 const test::Enregistrement& enregistrement(int i) {
     static const test::Enregistrement e[2] = {test::partieLongue(8000, 1),
                                               test::partieLongue(6000, 2)};
@@ -49,14 +50,21 @@ const std::string& texte(int i) {
     return t[i];
 }
 
+std::string lireTout(const char* chemin) {
+    QFile f(QString::fromLocal8Bit(chemin));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
 // The child: "d" before each write and "f" after it, on an unbuffered stdout.
-int ecrireEnBoucle(const char* dossier) {
+int ecrireEnBoucle(const char* dossier, const char* source0, const char* source1) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Depot d = depot(QString::fromLocal8Bit(dossier));
+    const std::string t[2] = {lireTout(source0), lireTout(source1)};
+    if (t[0].empty() || t[1].empty()) return 2;
     for (int i = 0;; i = 1 - i) {
-        const std::string& t = texte(i);
         std::fputs("d", stdout);
-        if (ecrireAtomique(d.cheminPartie(), t)) return 1;
+        if (ecrireAtomique(d.cheminPartie(), t[i])) return 1;
         std::fputs("f", stdout);
     }
 }
@@ -68,17 +76,23 @@ class TestCoupure : public QObject {
 
 private slots:
     void ecritureInterrompue() {
-        QTemporaryDir dossier;
-        QVERIFY(dossier.isValid());
+        QTemporaryDir dossier, sources;
+        QVERIFY(dossier.isValid() && sources.isValid());
         const Depot d = depot(dossier.path());
+        QStringList arguments{"--ecrire-en-boucle", dossier.path()};
+        for (int i = 0; i < 2; ++i) {
+            arguments << sources.filePath(QString::number(i));
+            QFile f(arguments.back());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(texte(i).data(), qint64(texte(i).size())) == qint64(texte(i).size()));
+        }
         std::mt19937 rng(42);
         int auMilieu = 0, essais = 0;
         // Until enough kills have landed during a write, within a bound.
         for (; auMilieu < 20 && essais < 100; ++essais) {
             QProcess enfant;
             enfant.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            enfant.start(QCoreApplication::applicationFilePath(),
-                         {"--ecrire-en-boucle", dossier.path()});
+            enfant.start(QCoreApplication::applicationFilePath(), arguments);
             QVERIFY(enfant.waitForStarted());
             // Two writes done, then a kill at a random moment of the next ones.
             QByteArray sortie;
@@ -108,8 +122,8 @@ private slots:
 } // namespace nolvara
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::strcmp(argv[1], "--ecrire-en-boucle") == 0)
-        return nolvara::ecrireEnBoucle(argv[2]);
+    if (argc == 5 && std::strcmp(argv[1], "--ecrire-en-boucle") == 0)
+        return nolvara::ecrireEnBoucle(argv[2], argv[3], argv[4]);
     QCoreApplication app(argc, argv);
     nolvara::TestCoupure t;
     return QTest::qExec(&t, argc, argv);

@@ -306,8 +306,10 @@ private:
     // Well-formed JSON of the wrong shape.
     // GCC 12 at -O3 warns that the one-character string put before the request may overlap it
     // (-Wrestrict, cases 0 and 3): a known false positive of its std::string concatenation.
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     LigneHostile structure() {
         switch (tirer(0, 4)) {
         case 0:
@@ -325,7 +327,9 @@ private:
             return {std::string(tirer(0, 5), ' '), Attente::Erreur, "blanche"};
         }
     }
+#if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
+#endif
 
     LigneHostile enorme() {
         const std::size_t mio = std::size_t{1} << 20;

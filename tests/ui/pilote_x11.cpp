@@ -539,7 +539,10 @@ void verifierReseau(const char* chemin, int port) {
     }
     kill(invite.pid(), SIGTERM);
     kill(programme.pid(), SIGTERM);
-    attendre([&] { return programme.fini() && invite.fini(); }, "la fin des deux programmes");
+    // Either may end first (the host often does): this wait is not cut short by the host's end.
+    const std::string raison =
+        nolvara::test::attendre([&] { return programme.fini() && invite.fini(); }, nullptr, 30s);
+    if (!raison.empty()) echec(raison + " : la fin des deux programmes");
     for (const Programme* x : {&programme, &invite})
         if (!WIFEXITED(*x->statut()) || WEXITSTATUS(*x->statut()) != 0)
             echec("un des deux programmes ne s'est pas terminé avec le statut 0");
