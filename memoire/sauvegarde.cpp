@@ -16,10 +16,10 @@ using lecture::echouer;
 using lecture::json;
 using lecture::Objet;
 
-constexpr const char* kFormat = "nolvara-partie";
+constexpr const char* kFormatPartie = "nolvara-partie";
 
 // A save holds some seventy JSON values, nested four levels deep.
-constexpr lecture::Limites kLimites{kTailleSauvegardeMax, 8, 1000};
+constexpr lecture::Limites kLimitesPartie{kTailleSauvegardeMax, 8, 1000};
 
 constexpr std::int64_t kScoreMax = kGrainesTotal + kSeuilFin; // seeds one side captures in a round
 
@@ -251,7 +251,7 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
         liste["parOrdinateur"] = std::move(ordinateur);
 
         sortie j;
-        j["format"] = kFormat;
+        j["format"] = kFormatPartie;
         j["version"] = kVersionSauvegarde;
         j["reglages"] = std::move(r);
         j["coups"] = std::move(liste);
@@ -266,8 +266,8 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
 
 Resultat<PartieRestauree> lireSauvegarde(std::string_view texte) {
     return lecture::proteger<PartieRestauree>([&]() -> Resultat<PartieRestauree> {
-        const json j = lecture::analyser(texte, kLimites);
-        Objet o = lecture::racine(j, kFormat, 1, kVersionSauvegarde);
+        const json j = lecture::analyser(texte, kLimitesPartie);
+        Objet o = lecture::racine(j, kFormatPartie, 1, kVersionSauvegarde);
         PartieRestauree r;
         r.reglages = lireReglages(o.champ("reglages"), j.at("version").get<std::int64_t>());
         r.coups = lireCoups(o.champ("coups"));

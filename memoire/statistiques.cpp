@@ -18,12 +18,13 @@ using lecture::echouer;
 using lecture::json;
 using lecture::Objet;
 
-constexpr const char* kFormat = "nolvara-statistiques";
+constexpr const char* kFormatStatistiques = "nolvara-statistiques";
 // Each opponent the settings window can give, in matches of each length it offers.
 constexpr std::size_t kAdversairesMax =
     (kProfondeurReglageMax * 101 + 2) * std::size(kLongueursDePartie);
 // Ten values for each opponent at most.
-constexpr lecture::Limites kLimites{kTailleStatistiquesMax, 6, 12 * kAdversairesMax + 100};
+constexpr lecture::Limites kLimitesStatistiques{kTailleStatistiquesMax, 6,
+                                                12 * kAdversairesMax + 100};
 
 using sortie = nlohmann::ordered_json;
 
@@ -137,7 +138,7 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
             liste.push_back(std::move(o));
         }
         sortie j;
-        j["format"] = kFormat;
+        j["format"] = kFormatStatistiques;
         j["version"] = kVersionStatistiques;
         j["adversaires"] = std::move(liste);
         return j.dump(1) + '\n';
@@ -146,8 +147,8 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
 
 Resultat<Statistiques> lireStatistiques(std::string_view texte) {
     return lecture::proteger<Statistiques>([&] {
-        const json j = lecture::analyser(texte, kLimites);
-        Objet o = lecture::racine(j, kFormat, 1, kVersionStatistiques);
+        const json j = lecture::analyser(texte, kLimitesStatistiques);
+        Objet o = lecture::racine(j, kFormatStatistiques, 1, kVersionStatistiques);
         const std::int64_t version = j.at("version").get<std::int64_t>();
         const json& liste =
             lecture::tableau(o.champ("adversaires"), "/adversaires", kAdversairesMax, false);

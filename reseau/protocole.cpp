@@ -83,12 +83,12 @@ constexpr bool controle(std::uint32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-struct Refus {
+struct ChampRefuse {
     RefusLigne r;
 };
 
 [[noreturn]] void refuser(Raison r, std::string_view champ = {}) {
-    throw Refus{{r, nomAffichable(champ)}};
+    throw ChampRefuse{{r, nomAffichable(champ)}};
 }
 
 // The text as JSON: at most kImbricationMax levels of objects and arrays, no key twice in an
@@ -354,7 +354,7 @@ LigneLue lireLigne(std::string_view l) {
         if (l.size() >= kLigneMax) refuser(Raison::LigneTropLongue);
         if (!utf8Valide(l)) refuser(Raison::PasDuJson);
         return lireMessage(analyser(l));
-    } catch (const Refus& r) {
+    } catch (const ChampRefuse& r) {
         return r.r;
     } catch (const std::exception&) {
         // Nothing above throws anything else but memory running out: refused all the same.
@@ -428,7 +428,7 @@ std::optional<Annonce> lireAnnonce(std::string_view d) {
         a.nom = c.chaine("nom", 0);
         c.fin();
         return a;
-    } catch (const Refus&) {
+    } catch (const ChampRefuse&) {
     } catch (const std::exception&) {}
     return std::nullopt;
 }

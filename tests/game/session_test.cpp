@@ -16,7 +16,7 @@ namespace nolvara {
 namespace {
 
 using A = Session::Attente;
-using S = SorteJoueur;
+using Joueur = SorteJoueur;
 
 Partie reglages(int nbJoueurs, bool joueurCPU = false) {
     Partie r;
@@ -51,14 +51,16 @@ TEST(Session, QuiJoueChaqueCamp) {
     struct Cas {
         const char* nom;
         Partie reglages;
-        S sud, nord;
+        Joueur sud, nord;
         A attente;
     };
     const Cas cas[] = {
-        {"deux personnes", reglages(2), S::Personne, S::Personne, A::Personne},
-        {"la personne commence", reglages(1, false), S::Personne, S::Ordinateur, A::Personne},
-        {"l'ordinateur commence", reglages(1, true), S::Ordinateur, S::Personne, A::Ordinateur},
-        {"deux ordinateurs", reglages(0), S::Ordinateur, S::Ordinateur, A::Ordinateur},
+        {"deux personnes", reglages(2), Joueur::Personne, Joueur::Personne, A::Personne},
+        {"la personne commence", reglages(1, false), Joueur::Personne, Joueur::Ordinateur,
+         A::Personne},
+        {"l'ordinateur commence", reglages(1, true), Joueur::Ordinateur, Joueur::Personne,
+         A::Ordinateur},
+        {"deux ordinateurs", reglages(0), Joueur::Ordinateur, Joueur::Ordinateur, A::Ordinateur},
     };
     for (const Cas& c : cas) {
         const Session s(c.reglages);
@@ -70,7 +72,7 @@ TEST(Session, QuiJoueChaqueCamp) {
         EXPECT_EQ(test::sortes(s.montrer().etapes), "SI") << c.nom;
     }
     // A friend over the network plays Nord: the host's side waits for a press, then the friend.
-    Session reseau(reglages(2), S::Personne, S::Distant);
+    Session reseau(reglages(2), Joueur::Personne, Joueur::Distant);
     EXPECT_EQ(reseau.attente(), A::Personne);
     ASSERT_TRUE(reseau.presser(trou(reseau.partie(), 3)));
     EXPECT_EQ(reseau.attente(), A::Distant);
@@ -246,17 +248,17 @@ TEST(Session, AbandonnerFinitLaPartieEtRienDAutre) {
     struct Cas {
         const char* nom;
         Partie reglages;
-        S sud, nord;
+        Joueur sud, nord;
         bool trait;        // the side to move when conceding
         bool camp;         // the side that concedes
         IssuePartie issue; // the match's end
     };
     const Cas cas[] = {
-        {"contre l'ordinateur, la personne", reglages(1, false), S::Personne, S::Ordinateur, false,
-         true, IssuePartie::AbandonSud},
-        {"deux personnes, le camp au trait", reglages(2), S::Personne, S::Personne, false, false,
-         IssuePartie::AbandonNord},
-        {"en reseau, le camp d'ici", reglages(2), S::Distant, S::Personne, true, false,
+        {"contre l'ordinateur, la personne", reglages(1, false), Joueur::Personne,
+         Joueur::Ordinateur, false, true, IssuePartie::AbandonSud},
+        {"deux personnes, le camp au trait", reglages(2), Joueur::Personne, Joueur::Personne, false,
+         false, IssuePartie::AbandonNord},
+        {"en reseau, le camp d'ici", reglages(2), Joueur::Distant, Joueur::Personne, true, false,
          IssuePartie::AbandonNord},
     };
     for (const Cas& c : cas) {
@@ -281,7 +283,7 @@ TEST(Session, AbandonnerFinitLaPartieEtRienDAutre) {
 
 // Over the network an undo is agreed on: back to before the asking side's last move, no redo.
 TEST(Session, RevenirAvantLeDernierCoupDUnCamp) {
-    Session s(reglages(2), S::Personne, S::Distant);
+    Session s(reglages(2), Joueur::Personne, Joueur::Distant);
     EXPECT_FALSE(s.avantDernierCoupDe(true));
     ASSERT_TRUE(s.presser({2, 1}));
     ASSERT_TRUE(s.jouer(6));

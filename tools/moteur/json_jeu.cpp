@@ -11,8 +11,6 @@
 namespace nolvara {
 namespace {
 
-using moteur::Refus;
-
 bool deuxRangeesDeSix(const nlohmann::json& v) {
     return v.is_array() && v.size() == kLignes && v[0].is_array() && v[0].size() == kColonnes &&
            v[1].is_array() && v[1].size() == kColonnes;
@@ -26,38 +24,41 @@ std::string trou(int ligne, int colonne) {
 
 void from_json(const nlohmann::json& j, T_Tableau& t) {
     if (!deuxRangeesDeSix(j))
-        throw Refus{"2 rangées de 6 nombres de graines attendues, [[rangée 1], [rangée 2]]"};
+        throw moteur::Refus{
+            "2 rangées de 6 nombres de graines attendues, [[rangée 1], [rangée 2]]"};
     std::int32_t total = 0;
     for (int l = 1; l <= kLignes; ++l)
         for (int c = 1; c <= kColonnes; ++c) {
             const std::optional<std::int64_t> x = moteur::entierSature(j[l - 1][c - 1]);
-            if (!x) throw Refus{trou(l, c) + " : entier attendu"};
+            if (!x) throw moteur::Refus{trou(l, c) + " : entier attendu"};
             if (*x < moteur::kGrainesTrou.min)
-                throw Refus{trou(l, c) + " : nombre de graines négatif"};
+                throw moteur::Refus{trou(l, c) + " : nombre de graines négatif"};
             if (*x > moteur::kGrainesTrou.max)
-                throw Refus{trou(l, c) + " : au plus " + std::to_string(moteur::kGrainesTrou.max) +
-                            " graines par trou"};
+                throw moteur::Refus{trou(l, c) + " : au plus " +
+                                    std::to_string(moteur::kGrainesTrou.max) + " graines par trou"};
             t(l, c) = static_cast<std::int32_t>(*x);
             total += t(l, c);
         }
     if (total > moteur::kGrainesPlateauMax)
-        throw Refus{std::to_string(total) + " graines en tout, au plus " +
-                    std::to_string(moteur::kGrainesPlateauMax)};
+        throw moteur::Refus{std::to_string(total) + " graines en tout, au plus " +
+                            std::to_string(moteur::kGrainesPlateauMax)};
 }
 
 void from_json(const nlohmann::json& j, T_Fosses& f) {
     if (!deuxRangeesDeSix(j))
-        throw Refus{"2 rangées de 6 codes propriétaires attendues, [[rangée 1], [rangée 2]]"};
+        throw moteur::Refus{
+            "2 rangées de 6 codes propriétaires attendues, [[rangée 1], [rangée 2]]"};
     for (int l = 1; l <= kLignes; ++l)
         for (int c = 1; c <= kColonnes; ++c) {
             const std::optional<std::int64_t> x = moteur::entierSature(j[l - 1][c - 1]);
             if (!x || *x < kPersonne || *x > kNord)
-                throw Refus{trou(l, c) + " : code propriétaire 0, 1 ou 2 attendu"};
+                throw moteur::Refus{trou(l, c) + " : code propriétaire 0, 1 ou 2 attendu"};
             // Each side owns pits of its home row only: Nord's code 2 in row 1, Sud's 1 in row 2.
             const std::uint8_t code = static_cast<std::uint8_t>(*x);
             if (code != kPersonne && code != codeDe(l == 2))
-                throw Refus{trou(l, c) + " : code " + std::to_string(code) +
-                            " interdit dans cette rangée (rangée 1 : 0 ou 2, rangée 2 : 0 ou 1)"};
+                throw moteur::Refus{
+                    trou(l, c) + " : code " + std::to_string(code) +
+                    " interdit dans cette rangée (rangée 1 : 0 ou 2, rangée 2 : 0 ou 1)"};
             f(l, c) = code;
         }
 }
