@@ -30,10 +30,10 @@ etape() {
 construire() {
   cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j"$n"
 }
-# Many tests wait (on pauses, timers, an X server, a silent peer): one more than the cores keeps
+# Many tests wait (on pauses, timers, an X server, a silent peer): twice as many as the cores keep
 # them busy.
 tester() {
-  ctest --preset "$1" -j"$((n + 1))" | tee -a "$journal"
+  ctest --preset "$1" -j"$((2 * n))" | tee -a "$journal"
 }
 
 bash tools/installer.sh
