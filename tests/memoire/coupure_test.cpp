@@ -7,6 +7,7 @@
 // saves are made once, here, and handed to each child as files: the child's time goes to
 // writing, through ecrireAtomique as every write of the Depot.
 #include "memoire/depot.h"
+#include "memoire/fichiers.h"
 #include "tests/commun/enregistrements.h"
 #include "ui/textes.h"
 
@@ -50,17 +51,18 @@ const std::string& texte(int i) {
     return t[i];
 }
 
-std::string lireTout(const char* chemin) {
-    QFile f(QString::fromLocal8Bit(chemin));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
+// A save that the test process made, or nothing.
+std::string lireSource(const char* chemin) {
+    const Resultat<QByteArray> lu =
+        lireFichier(QString::fromLocal8Bit(chemin), kTailleSauvegardeMax);
+    return lu ? lu.valeur().toStdString() : std::string();
 }
 
 // The child: "d" before each write and "f" after it, on an unbuffered stdout.
 int ecrireEnBoucle(const char* dossier, const char* source0, const char* source1) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Depot d = depot(QString::fromLocal8Bit(dossier));
-    const std::string t[2] = {lireTout(source0), lireTout(source1)};
+    const std::string t[2] = {lireSource(source0), lireSource(source1)};
     if (t[0].empty() || t[1].empty()) return 2;
     for (int i = 0;; i = 1 - i) {
         std::fputs("d", stdout);
