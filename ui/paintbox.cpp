@@ -28,7 +28,7 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (facteur_ != 1.0) p.scale(facteur_, facteur_);
-    dessinerPlateau(p, font(), vue_);
+    dessinerPlateau(p, font(), vue_, &fond_);
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* e) {

@@ -7,6 +7,7 @@
 // resolution.
 #pragma once
 
+#include "ui/dessin.h"
 #include "ui/vue.h"
 
 #include <QMouseEvent>
@@ -42,6 +43,7 @@ protected:
 
 private:
     VuePlateau vue_;
+    FondPlateau fond_;
     double facteur_ = 1.0;
 };
 

@@ -286,6 +286,65 @@ private slots:
         QCOMPARE(img.pixelColor(501, 51), attendue);
         if (f) QCOMPARE(img.pixelColor(dansLeTrou(2, 6)), attendue);
     }
+
+    // The pictures kept between paints give the very pixels that stroking every shape gives,
+    // whatever the scale, and wherever the board lies on the device.
+    void fondGarde_data() {
+        QTest::addColumn<double>("facteur");
+        QTest::addColumn<double>("dpr");
+        QTest::addColumn<QPoint>("decalage"); // of the board on the device, in logical pixels
+        QTest::addColumn<bool>("garde");      // whether the pictures serve
+        QTest::newRow("à l'origine") << 1.0 << 1.0 << QPoint(0, 0) << true;
+        QTest::newRow("dans la fenêtre") << 1.0 << 1.0 << QPoint(24, 65) << true;
+        QTest::newRow("écran de 1366 × 768") << 0.8 << 1.0 << QPoint(19, 52) << true;
+        QTest::newRow("réduit") << 0.6 << 1.0 << QPoint(14, 39) << true;
+        QTest::newRow("densité 2, réduit de moitié") << 0.5 << 2.0 << QPoint(12, 33) << true;
+        QTest::newRow("écran de 640 × 480, traits fins")
+            << 0.4783 << 1.0 << QPoint(11, 31) << false;
+        QTest::newRow("densité 2") << 1.0 << 2.0 << QPoint(24, 65) << false;
+        QTest::newRow("densité 1,25, au quart de pixel") << 0.8 << 1.25 << QPoint(19, 53) << false;
+    }
+    void fondGarde() {
+        QFETCH(double, facteur);
+        QFETCH(double, dpr);
+        QFETCH(QPoint, decalage);
+        QFETCH(bool, garde);
+        const QFont police = Form2->PaintBox1->font();
+        const QSize taille = (QSizeF(1300, 609) * dpr).toSize();
+        QTransform appareil;
+        const auto image = [&](const VuePlateau& v, FondPlateau* fond) {
+            QImage img(taille, QImage::Format_ARGB32_Premultiplied);
+            img.setDevicePixelRatio(dpr);
+            img.fill(QColor(239, 239, 239));
+            QPainter p(&img);
+            p.setRenderHint(QPainter::TextAntialiasing, true);
+            p.translate(decalage);
+            p.scale(facteur, facteur);
+            appareil = p.deviceTransform();
+            dessinerPlateau(p, police, v, fond);
+            return img;
+        };
+        // Every fill on every pit, the stores' counts, the waiting text and the rings; one set of
+        // pictures for all, as a window keeps them.
+        VuePlateau v;
+        v.partie.nbJoueurs = 1;
+        v.partie.joueurCPU = false;
+        v.partie.colonneCPU = 2;
+        const std::uint8_t codes[2][6] = {{2, 0, 2, 1, 2, 2}, {1, 1, 0, 2, 1, 1}};
+        for (int l = 1; l <= 2; ++l)
+            for (int c = 1; c <= 6; ++c) v.partie.TableauFosses(l, c) = codes[l - 1][c - 1];
+        v.partie.TableauJeu.score_nord = 17;
+        v.partie.TableauJeu.score_sud = 23;
+        VuePlateau coup = v;
+        coup.patientez = true;
+        coup.dernierCoup = {2, 3};
+        coup.selection = {1, 6};
+        coup.conseil = {2, 1};
+        FondPlateau fond;
+        for (const VuePlateau& vue : {VuePlateau{}, v, coup, VuePlateau{}})
+            QVERIFY(image(vue, &fond) == image(vue, nullptr));
+        QCOMPARE(fond.pour(appareil) != nullptr, garde);
+    }
 };
 
 QTEST_MAIN(TestDessin)
