@@ -122,6 +122,7 @@ QRectF autourDesTrous() {
 }
 const QRectF kAutourDuCorps(-2, 48, 1256, 506);
 
+// Whether every pixel of img is wholly drawn or not drawn at all.
 bool net(const QImage& img) {
     const int largeur = img.width(), hauteur = img.height();
     for (int y = 0; y < hauteur; ++y) {
