@@ -50,7 +50,7 @@ void PeintureGardee(benchmark::State& etat) {
     Peinture(etat, true);
 }
 BENCHMARK(PeintureTraits)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
-// At twice the density the pictures don't serve: copying them cost 3.0 ms against 2.1 ms.
+// At twice the density the pictures don't serve: copying them took 2.1 ms, stroking 1.6 to 2.1.
 BENCHMARK(PeintureGardee)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // What a board pays once: its pictures, made at its second paint.

@@ -147,8 +147,8 @@ FondPlateau::~FondPlateau() = default;
 
 const FondPlateau* FondPlateau::pour(const QTransform& appareil) {
     // Only whole device pixels apart: a picture moved by a fraction would not be the same. And
-    // at most one device pixel per board pixel: beyond, copying the pictures costs more than
-    // stroking the outlines (nolvara-bench-dessin).
+    // at most one device pixel per board pixel: beyond, copying the pictures costs as much as
+    // stroking the outlines, or more (nolvara-bench-dessin).
     if (appareil.type() > QTransform::TxScale || appareil.dx() != std::floor(appareil.dx()) ||
         appareil.dy() != std::floor(appareil.dy()) || appareil.m11() > 1 || appareil.m22() > 1)
         return nullptr;
