@@ -41,6 +41,7 @@
 // Qt before X11, whose headers define Bool and Status.
 #include <QDir>
 #include <QFile>
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -301,13 +302,27 @@ Plateau ouvrirPartie(const Fenetre& reglages, double er) {
     p.f = attendreFenetre(Sorte::Plateau, "la fenêtre du plateau");
     p.e = p.f.largeur / 1298.0;
     // The body, a store, a pit of each side, the turn: once drawn, the window takes input.
-    attendre(
-        [&] {
-            return p.pixel(600, 500) == marron && p.pixel(90, 287) == jaune &&
-                   p.pixel(280, 255) == rouge && p.pixel(280, 395) == jaune &&
-                   p.pixel(502, 52) == jaune;
-        },
-        "le dessin du plateau");
+    const struct {
+        QPoint ou;
+        QRgb couleur;
+    } points[] = {{{600, 500}, marron},
+                  {{90, 287}, jaune},
+                  {{280, 255}, rouge},
+                  {{280, 395}, jaune},
+                  {{502, 52}, jaune}};
+    const auto dessine = [&] {
+        return std::all_of(std::begin(points), std::end(points),
+                           [&](const auto& q) { return p.pixel(q.ou.x(), q.ou.y()) == q.couleur; });
+    };
+    if (const std::string raison = nolvara::test::attendre(dessine, &programme, 30s);
+        !raison.empty()) {
+        // What was drawn instead, and the window as it was, for the log.
+        std::string vus;
+        for (const auto& q : points)
+            vus += " " + QColor(p.pixel(q.ou.x(), q.ou.y())).name().toStdString();
+        image(p.f).save(QStringLiteral("echec-dessin-du-plateau.png"));
+        echec(raison + " : le dessin du plateau (vu" + vus + ", echec-dessin-du-plateau.png)");
+    }
     return p;
 }
 
@@ -498,15 +513,22 @@ void verifierReseau(const char* chemin, int port) {
     // Side by side: the host's board on the left, the friend's on its right.
     // The window manager moves a window whose client asks it to: the boards side by side below
     // the settings windows, which stay centred, nothing over anything.
+    // A program that places its board itself after the request (a busy machine shows it later)
+    // is asked again, every half second.
     const int bas = DisplayHeight(dpy, DefaultScreen(dpy)) - h.f.cadreHauteur;
-    XMoveWindow(dpy, h.f.id, 0, bas);
-    XMoveWindow(dpy, a.f.id, h.f.cadreLargeur + 20, bas);
-    XFlush(dpy);
+    auto demande = std::chrono::steady_clock::time_point{};
     attendre(
         [&] {
             h = plateauDe(programme.pid(), "le plateau de l'hôte");
             a = plateauDe(invite.pid(), "le plateau de l'ami");
-            return h.f.x + h.f.largeur < a.f.x;
+            if (h.f.x + h.f.largeur < a.f.x) return true;
+            if (std::chrono::steady_clock::now() - demande > 500ms) {
+                XMoveWindow(dpy, h.f.id, 0, bas);
+                XMoveWindow(dpy, a.f.id, h.f.cadreLargeur + 20, bas);
+                XFlush(dpy);
+                demande = std::chrono::steady_clock::now();
+            }
+            return false;
         },
         "les plateaux côte à côte");
     attendre([&] { return h.pixel(600, 500) == marron && a.pixel(600, 500) == marron; },
