@@ -39,9 +39,9 @@
 #include "tests/ui/attente.h"
 
 // Qt before X11, whose headers define Bool and Status.
+#include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QColor>
 #include <QImage>
 #include <QString>
 
