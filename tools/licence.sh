@@ -92,13 +92,23 @@ annoter() {
 }
 
 manquants=() inconnus=()
+a_lire=()
 while IFS= read -r -d '' fichier; do
   [ -f "$fichier" ] && [ ! -L "$fichier" ] || continue
   case "$fichier" in
     LICENSE | COPYING | LICENSES/* | .reuse/*) continue ;;
   esac
   couvert "$fichier" && continue
-  grep -q "$marque" "$fichier" && continue
+  a_lire+=("$fichier")
+done < <(git ls-files -z)
+
+# The files without the mark, found by one grep over them all.
+sans=()
+if ((${#a_lire[@]})); then
+  while IFS= read -r -d '' fichier; do sans+=("$fichier"); done < <(
+    grep -L -Z -- "$marque" "${a_lire[@]}" || true)
+fi
+for fichier in "${sans[@]}"; do
   if [ -z "$(syntaxe "$fichier")" ]; then
     inconnus+=("$fichier")
   elif ((verifier)); then
@@ -107,7 +117,7 @@ while IFS= read -r -d '' fichier; do
     annoter "$fichier"
     echo "annotated: $fichier"
   fi
-done < <(git ls-files -z)
+done
 
 for f in "${manquants[@]}"; do echo "no licence lines: $f"; done
 if ((${#inconnus[@]})); then
