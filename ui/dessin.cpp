@@ -157,19 +157,19 @@ const FondPlateau* FondPlateau::pour(const QTransform& appareil) {
     if (echelle != echelle_) {
         echelle_ = echelle;
         peintures_ = 0;
-        faites_ = nets_ = false;
+        nets_ = false;
         corps_ = QImage();
         trous_ = {};
     }
-    // A board painted once at a scale does not pay for them.
-    if (peintures_ < 2) ++peintures_;
-    if (peintures_ < 2) return nullptr;
-    if (!faites_) faire();
+    // A board painted once at a scale does not pay for them: they are made at its second paint.
+    if (peintures_ < 2) {
+        if (++peintures_ < 2) return nullptr;
+        faire();
+    }
     return nets_ ? this : nullptr;
 }
 
 void FondPlateau::faire() {
-    faites_ = true;
     zone_ = echelle_.mapRect(kAutourDuCorps).toAlignedRect();
     bande_ = echelle_.mapRect(autourDesTrous()).toAlignedRect();
     // Each picture is drawn where it lies, moved by whole pixels only.

@@ -40,11 +40,10 @@ private:
     void faire();
 
     QTransform echelle_;
-    int peintures_ = 0; // at this scale, up to 2
-    bool faites_ = false;
-    QPoint origine_; // where the board's origin falls on the device
-    QRect zone_;     // of the body's picture, in device pixels from the origin
-    QRect bande_;    // of the pits' pictures
+    int peintures_ = 0; // at this scale, up to 2: the pictures are made at the second
+    QPoint origine_;    // where the board's origin falls on the device
+    QRect zone_;        // of the body's picture, in device pixels from the origin
+    QRect bande_;       // of the pits' pictures
     QImage corps_;
     std::array<QImage, 3> trous_;
     bool nets_ = false; // every pixel of the pictures wholly drawn or not at all
