@@ -4,6 +4,7 @@
 #include "app/programme.h"
 
 #include "cpu/choix.h"
+#include "reseau/protocole.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/reseau.h"
@@ -15,12 +16,33 @@
 #include <QCoreApplication>
 
 namespace nolvara {
+namespace {
+
+// What is said of a file kept between runs that cannot be read, or written.
+struct TextesFichier {
+    QString (*illisible)(const Probleme&);
+    QString (*echec)(const Erreur&);
+};
+
+TextesFichier textesDe(Fichier f) {
+    switch (f) {
+    case Fichier::Preferences:
+        return {messagePreferences, messageEcriturePreferences};
+    case Fichier::Statistiques:
+        return {messageStatistiques, messageEcritureStatistiques};
+    case Fichier::Partie:
+        break;
+    }
+    return {messagePartie, messageEcriturePartie};
+}
+
+} // namespace
 
 Programme::Programme(std::mt19937 generateur, Depot depot)
     : reflexion(std::move(generateur)), souvenirs(std::move(depot)),
       form1_(std::make_unique<TForm1>()) {
     Form1 = form1_.get();
-    Form2 = new TForm2(arbitre, Form1);
+    Form2 = new TForm2(arbitre, personne, reflexion, Form1);
     fenetreReseau = new TFormReseau(Form1);
     connect(Form1, &TForm1::ok, this, [this](const Partie& reglages) {
         souvenirs.ecrirePreferences(Form1->preferences());
@@ -36,10 +58,12 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
         Form1->fenetreStatistiques->montrer(souvenirs.statistiques(),
                                             [this] { souvenirs.remettreStatistiques(); });
     });
-    connect(&souvenirs, &Souvenirs::illisible, this, &Programme::signalerIllisible);
-    connect(&souvenirs, &Souvenirs::echec, this, &Programme::signalerEchec);
-    // The match is kept whenever it waits for a person, and when its board closes.
-    connect(&arbitre, &Arbitre::auRepos, this, [this] { souvenirs.garder(arbitre.session()); });
+    connect(&souvenirs, &Souvenirs::illisible, this,
+            [this](Fichier f, const Probleme& p) { Form1->signaler(textesDe(f).illisible(p)); });
+    connect(&souvenirs, &Souvenirs::echec, this,
+            [this](Fichier f, const Erreur& e) { Form1->signaler(textesDe(f).echec(e)); });
+    // The match is kept each time its next player is asked, and when its board closes.
+    connect(&arbitre, &Arbitre::auTrait, this, [this] { souvenirs.garder(arbitre.session()); });
     connect(Form2, &TForm2::fermee, this, [this] {
         souvenirs.finDePartie(arbitre.session());
         // After each match the computer's choices start from a fresh seed.
@@ -57,6 +81,11 @@ void Programme::relierReseau() {
     connect(fenetreReseau, &TFormReseau::annulation, this, [this] {
         distant.arreter();
         arbitre.fermer();
+    });
+    // The friend's side: the match the host opened.
+    connect(&distant, &JoueurDistant::ouverture, this, [this](const Partie& reglages) {
+        arbitre.commencer(Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne), distant,
+                          personne);
     });
     connect(&distant, &JoueurDistant::partieCommencee, this, [this] {
         fenetreReseau->accept();
@@ -88,8 +117,16 @@ void Programme::ouvrirReseau() {
 }
 
 void Programme::heberger(std::uint16_t port) {
+    // Two persons, the friend on Nord; "Commencer" says whether Sud opens.
+    Partie reglages = Form1->reglagesDuMatch();
+    reglages.nbJoueurs = 2;
+    reglages.manche = 1;
+    reglages.joueur = reglages.joueurQuiCommence;
+    arbitre.commencer(Session(reglages, SorteJoueur::Personne, SorteJoueur::Distant), personne,
+                      distant);
     QString erreur;
-    if (!distant.heberger(Form1->reglagesDuMatch(), port, erreur)) {
+    if (!distant.heberger(reseau::nouvelIdentifiant(), true, port, erreur)) {
+        arbitre.fermer();
         Form1->signaler(texteHebergementImpossible(port, erreur));
         return;
     }
@@ -98,6 +135,7 @@ void Programme::heberger(std::uint16_t port) {
 }
 
 void Programme::rejoindre(const QString& hote, std::uint16_t port) {
+    arbitre.fermer();
     distant.rejoindre(hote, port);
 }
 
@@ -149,35 +187,25 @@ void Programme::nouvellePartie(Partie reglages) {
     jouer(Session(reglages));
 }
 
+Joueur& Programme::joueurDe(const Session& s, bool camp) {
+    switch (s.joueur(camp)) {
+    case SorteJoueur::Ordinateur:
+        return ordinateur;
+    case SorteJoueur::Distant:
+        return distant;
+    case SorteJoueur::Personne:
+        break;
+    }
+    return personne;
+}
+
 void Programme::jouer(Session s) {
     distant.arreter();
     Form2->setCamp({});
-    arbitre.commencer(std::move(s));
+    Joueur& sud = joueurDe(s, true);
+    Joueur& nord = joueurDe(s, false);
+    arbitre.commencer(std::move(s), sud, nord);
     montrerPlateau();
-}
-
-void Programme::signalerIllisible(Fichier f, const Probleme& p) {
-    switch (f) {
-    case Fichier::Preferences:
-        return Form1->signaler(messagePreferences(p));
-    case Fichier::Statistiques:
-        return Form1->signaler(messageStatistiques(p));
-    case Fichier::Partie:
-        break;
-    }
-    Form1->signaler(messagePartie(p));
-}
-
-void Programme::signalerEchec(Fichier f, const Erreur& e) {
-    switch (f) {
-    case Fichier::Preferences:
-        return Form1->signaler(messageEcriturePreferences(e));
-    case Fichier::Statistiques:
-        return Form1->signaler(messageEcritureStatistiques(e));
-    case Fichier::Partie:
-        break;
-    }
-    Form1->signaler(messageEcriturePartie(e));
 }
 
 } // namespace nolvara

@@ -1,14 +1,17 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program's parts, made and joined: the computer's thinking, the arbitre that runs the match
-// being played, the memory between runs, and the two windows. The settings window's OK, or a
-// match resumed, gives the arbitre a session and opens the board on it; the memory keeps the
-// match whenever it waits for a person and when its board closes.
+// The program's parts, made and joined: the players (the person at this screen, the computer and
+// its thinking, the friend over the network), the arbitre that runs the match being played, the
+// memory between runs, and the two windows. The settings window's OK, or a match resumed, gives
+// the arbitre a session and the players of its sides, and opens the board on it; the memory keeps
+// the match each time its next player is asked, and when its board closes.
 #pragma once
 
 #include "joueurs/arbitre.h"
 #include "joueurs/distant.h"
+#include "joueurs/ordinateur.h"
+#include "joueurs/personne.h"
 #include "joueurs/reflexion.h"
 #include "memoire/souvenirs.h"
 
@@ -37,8 +40,10 @@ public:
     // A new match under reglages, as OK opens one: the pit of the computer's last move carries
     // over from the match played before.
     void nouvellePartie(Partie reglages);
-    // The board opens on s.
+    // The board opens on s, each side played as s says.
     void jouer(Session s);
+    // The player of a side that s names.
+    Joueur& joueurDe(const Session& s, bool camp);
     // Over the network: the dialog "Jouer en réseau", hosting a match under the settings window's
     // choices on port, joining the match at hote, port.
     void ouvrirReseau();
@@ -46,9 +51,11 @@ public:
     void rejoindre(const QString& hote, std::uint16_t port);
 
     Reflexion reflexion;
-    Arbitre arbitre{reflexion};
+    Arbitre arbitre;
+    JoueurPersonne personne;
+    JoueurOrdinateur ordinateur{reflexion};
+    JoueurDistant distant{arbitre.session()};
     Souvenirs souvenirs;
-    JoueurDistant distant{arbitre};
     TForm1* Form1; // the main window; the board window is its child
     TForm2* Form2;
     TFormReseau* fenetreReseau;
@@ -56,8 +63,6 @@ public:
 private:
     void lireSouvenirs(const Preferences& lues);
     void proposerReprise();
-    void signalerIllisible(Fichier f, const Probleme& p);
-    void signalerEchec(Fichier f, const Erreur& e);
     void montrerPlateau();
     void relierReseau();
     void majCamp();

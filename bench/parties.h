@@ -17,9 +17,9 @@ namespace nolvara::bench {
 
 inline constexpr int kManchesMax = 30; // a match still running after this many rounds is left
 
-// Positions taken at the given plies of every round, until n are gathered: the computer is
-// asked for each move, notes the position it is asked about, and declines once there are
-// enough or the match has run its rounds, ending the turn.
+// Positions taken at the given plies of every round, until n are gathered: the computer plays
+// each move of the match, the position it is asked about noted, until there are enough or the
+// match has run its rounds.
 inline std::vector<test::Situation> positionsDeParties(std::uint32_t graine, std::size_t n,
                                                        const std::vector<int>& plis) {
     std::mt19937 rng(graine);
@@ -30,10 +30,10 @@ inline std::vector<test::Situation> positionsDeParties(std::uint32_t graine, std
     reglages.profondeur = 3;
     reglages.difficulte = 70;
     while (r.size() < n) {
+        Partie p = ouvrirPartie(reglages, false).partie;
         std::int32_t manche = 0;
         int pli = 0; // moves played in the round so far
-        const Choix choisir = [&](const Partie& p) -> std::uint8_t {
-            if (p.manche > kManchesMax || r.size() >= n) return 0;
+        while (!finie(p) && p.manche <= kManchesMax && r.size() < n) {
             if (p.manche != manche) {
                 manche = p.manche;
                 pli = 0;
@@ -44,9 +44,14 @@ inline std::vector<test::Situation> positionsDeParties(std::uint32_t graine, std
             });
             if (nouvelle && std::find(plis.begin(), plis.end(), pli) != plis.end()) r.push_back(s);
             ++pli;
-            return r.size() < n ? jouerCPU(p, rng) : 0;
-        };
-        jouerTour(ouvrirPartie(reglages, false).partie, std::nullopt, choisir, false);
+            if (r.size() >= n) break;
+            const std::uint8_t colonne = jouerCPU(p, rng);
+            p = jouerTour(p,
+                          {static_cast<std::int8_t>(ligneDe(p.joueur)),
+                           static_cast<std::int8_t>(colonne)},
+                          true, false)
+                    .partie;
+        }
     }
     return r;
 }

@@ -45,24 +45,24 @@ struct Paire {
     Paire() {
         Partie r;
         r.nbJoueurs = 2;
-        hote = std::make_unique<Session>(r, SorteJoueur::Personne, SorteJoueur::Distant);
+        hote = Session(r, SorteJoueur::Personne, SorteJoueur::Distant);
         QObject::connect(&serveur, &Hote::arrivee, [this](Connexion* c) {
             versHote = c;
-            QObject::connect(c, &Connexion::coupDistant, [this](const Tour&) { recu(); });
+            QObject::connect(c, &Connexion::coupDistant,
+                             [this](int colonne) { recu(hote, colonne); });
         });
-        if (!serveur.attendre(*hote, nouvelIdentifiant(), 0, QHostAddress::LocalHost))
+        if (!serveur.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost))
             throw std::runtime_error("écoute impossible");
-        versInvite = Connexion::rejoindre("127.0.0.1", serveur.port(), Dialogue::invite());
+        versInvite = Connexion::rejoindre("127.0.0.1", serveur.port(), Dialogue::invite(), invite);
         QObject::connect(versInvite, &Connexion::ouverture, [this](const Partie& reglages) {
-            invite =
-                std::make_unique<Session>(reglages, SorteJoueur::Distant, SorteJoueur::Personne);
-            versInvite->attacher(*invite);
+            invite = Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne);
+            versInvite->attacher();
         });
-        QObject::connect(versInvite, &Connexion::coupDistant, [this](const Tour&) { recu(); });
+        QObject::connect(versInvite, &Connexion::coupDistant,
+                         [this](int colonne) { recu(invite, colonne); });
         attendre(
             [this] {
-                return invite && versHote && versHote->dialogue().enJeu() &&
-                       versInvite->dialogue().enJeu();
+                return versHote && versHote->dialogue().enJeu() && versInvite->dialogue().enJeu();
             },
             5'000);
     }
@@ -71,15 +71,18 @@ struct Paire {
         delete versInvite;
     }
 
-    // A move has come: the loop that waits for it ends at once.
-    void recu() {
+    // A move has come: played into the side's match, and the loop that waits for it ends at once.
+    void recu(Session& s, int colonne) {
+        s.jouer({static_cast<std::int8_t>(ligneDe(s.partie().joueur)),
+                 static_cast<std::int8_t>(colonne)});
         ++recus;
         if (boucle) boucle->quit();
     }
 
-    Hote serveur;
+    // Each side's match, where its connection reads it.
+    Session hote{Partie{}}, invite{Partie{}};
+    Hote serveur{hote};
     QEventLoop* boucle = nullptr;
-    std::unique_ptr<Session> hote, invite;
     Connexion* versHote = nullptr;
     Connexion* versInvite = nullptr;
     int recus = 0;
@@ -94,13 +97,13 @@ void AllerSimple(benchmark::State& etat) {
     int coups = 0;
     std::vector<double> durees;
     for (auto _ : etat) {
-        if (!p || coups >= 100 || p->hote->attente() == Session::Attente::Fin) {
+        if (!p || coups >= 100 || p->hote.attente() == Session::Attente::Fin) {
             p.reset();
             p = std::make_unique<Paire>();
             coups = 0;
         }
-        const bool sud = p->hote->attente() == Session::Attente::Personne;
-        Session& s = sud ? *p->hote : *p->invite;
+        const bool sud = p->hote.attente() == Session::Attente::Personne;
+        Session& s = sud ? p->hote : p->invite;
         Connexion* c = sud ? p->versHote : p->versInvite;
         const Partie& partie = s.partie();
         const TCoups cp = coupsPossibles(partie.TableauJeu, partie.TableauFosses, partie.joueur);
@@ -108,7 +111,7 @@ void AllerSimple(benchmark::State& etat) {
         const int attendus = p->recus + 1;
 
         const auto debut = std::chrono::steady_clock::now();
-        s.presser(
+        s.jouer(
             {static_cast<std::int8_t>(ligneDe(partie.joueur)), static_cast<std::int8_t>(colonne)});
         c->coupJoue();
         QEventLoop boucle;

@@ -48,8 +48,9 @@ struct Partie {
     bool joueurQuiCommence = true; // the side that opens the next round
     IssuePartie issue = IssuePartie::Continue;
 
-    // The settings it is played under. nbJoueurs counts the persons: 2, 1 against the computer,
-    // which then plays joueurCPU, or 0 when the computer plays both sides.
+    // The settings it is opened with. nbJoueurs counts the persons: 2, 1 against the computer,
+    // which then plays joueurCPU, or 0 when the computer plays both sides. Who plays each side
+    // from then on is its session's.
     std::int32_t nbJoueurs = 2;
     bool joueurCPU = false;
     std::int32_t profondeur = 4;
@@ -80,11 +81,6 @@ constexpr bool sudGagne(const Partie& p) {
         break;
     }
     return false;
-}
-
-// Whether the computer plays the side to move.
-constexpr bool auTourDeLOrdinateur(const Partie& p) {
-    return p.nbJoueurs == 0 || (p.nbJoueurs == 1 && p.joueur == p.joueurCPU);
 }
 
 // The pit painted aqua: the computer's last move, in a one-player match; row 0 for none.

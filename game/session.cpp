@@ -60,14 +60,11 @@ std::optional<Session> Session::reprendre(const Partie& reglages,
         if (c.camp != p.joueur) return refuser(RefusRejeu::Raison::MauvaisCamp);
         if (c.parOrdinateur != (s.joueur(p.joueur) == SorteJoueur::Ordinateur))
             return refuser(RefusRejeu::Raison::MauvaisJoueur);
-        const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                        static_cast<std::int8_t>(c.colonne)};
-        // The engine trusts its chooser: the computer's moves are checked here like the others.
-        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, trou.colonne, trou.ligne) !=
-            Refus::Aucun)
-            return refuser(RefusRejeu::Raison::CoupRefuse);
-        s.garder(s.jouerPour(c.parOrdinateur ? std::nullopt : std::optional(trou), c.colonne, false)
-                     .value());
+        const Tour t = jouerTour(
+            p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c.colonne)},
+            c.parOrdinateur, false);
+        if (t.refus != Refus::Aucun) return refuser(RefusRejeu::Raison::CoupRefuse);
+        s.garder(t);
     }
     return s;
 }
@@ -96,23 +93,6 @@ Tour Session::montrer() const {
     return t;
 }
 
-// The turn of one move of the side to move: a press on a pit, or the column its player chose,
-// once (the computer's turn ends at the next question).
-std::optional<Tour> Session::jouerPour(std::optional<Trou> presse, std::uint8_t colonne,
-                                       bool images) {
-    const Partie& p = actuelle_;
-    if (presse) return jouerTour(p, presse, {}, images);
-    bool joue = false;
-    const Choix une = [&joue, colonne](const Partie&) -> std::uint8_t {
-        if (joue) return 0;
-        joue = true;
-        return colonne;
-    };
-    Tour t = jouerTour(p, std::nullopt, une, images);
-    if (t.coups.size() != 1) return std::nullopt;
-    return t;
-}
-
 void Session::garder(const Tour& t) {
     if (t.coups.empty()) return;
     // A move after an undo takes the place of the moves undone.
@@ -127,30 +107,17 @@ void Session::garder(const Tour& t) {
     actuelle_ = t.partie;
 }
 
-std::optional<Tour> Session::presser(Trou t) {
-    if (attente() != Attente::Personne) return std::nullopt;
-    std::optional<Tour> tour = jouerPour(t, 0);
-    garder(*tour);
-    return tour;
-}
-
-std::optional<Tour> Session::jouer(std::uint8_t colonne) {
-    const Attente a = attente();
-    if (a != Attente::Ordinateur && a != Attente::Distant) return std::nullopt;
-    const Partie& p = actuelle_;
-    if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, colonne, ligneDe(p.joueur)) !=
-        Refus::Aucun)
-        return std::nullopt;
-    // A friend's move is a press on its pit, as at this screen; the computer's is its choice.
-    const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
-    std::optional<Tour> tour =
-        jouerPour(a == Attente::Distant ? std::optional(trou) : std::nullopt, colonne);
-    if (tour) garder(*tour);
+std::optional<Tour> Session::jouer(Trou t) {
+    if (finie(actuelle_)) return std::nullopt;
+    const SorteJoueur qui = joueur(actuelle_.joueur);
+    Tour tour = jouerTour(actuelle_, t, qui == SorteJoueur::Ordinateur);
+    if (tour.refus != Refus::Aucun && qui != SorteJoueur::Personne) return std::nullopt;
+    garder(tour);
     return tour;
 }
 
 bool Session::faitParUnePersonneIci(std::size_t i) const {
-    return joueur(pas_[i].coup.camp) == SorteJoueur::Personne;
+    return ici(pas_[i].coup.camp);
 }
 
 void Session::placer(std::size_t n) {
@@ -204,8 +171,7 @@ bool Session::revenirA(std::size_t n) {
 }
 
 bool Session::campQuiAbandonne() const {
-    const bool sudIci = sud_ == SorteJoueur::Personne, nordIci = nord_ == SorteJoueur::Personne;
-    if (sudIci != nordIci) return sudIci;
+    if (ici(true) != ici(false)) return ici(true);
     return actuelle_.joueur;
 }
 

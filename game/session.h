@@ -3,11 +3,10 @@
 
 // The match being played, with its one history. A session owns the match, the record of its moves
 // from the opening (what a save is made of, and what undo and redo walk along) and who plays
-// each side. It takes a person's press, the move that the computer or a friend over the network
-// chose, an undo, a redo or a concession, plays them through the turn engine and gives back the
-// engine's steps for a view to show; it says whom the match waits for, and when it has ended.
-// It never asks a player anything itself: whoever drives the match asks the player that
-// attente() names.
+// each side. It takes the move of the side to move, an undo, a redo or a concession, plays them
+// through the turn engine and gives back the engine's steps for a view to show; it says whom the
+// match waits for, and when it has ended. It never asks a player anything itself: whoever drives
+// the match asks the player of the side to move.
 #pragma once
 
 #include "game/tour.h"
@@ -20,7 +19,9 @@
 
 namespace nolvara {
 
-// Who plays a side: a person at this screen, the computer, or a friend over the network.
+// Who plays a side, as its record needs to know: a person at this screen (undo goes back to its
+// moves, and it concedes for the screen), the computer (its moves are the computer's), or a
+// person elsewhere, a friend over the network.
 enum class SorteJoueur : std::uint8_t { Personne, Ordinateur, Distant };
 
 // One move of the record: its side, its column and whether the computer played it.
@@ -88,20 +89,19 @@ public:
     bool enregistrable() const { return !libre_; }
 
     SorteJoueur joueur(bool camp) const { return camp ? sud_ : nord_; }
+    // Whether a person at this screen plays camp.
+    bool ici(bool camp) const { return joueur(camp) == SorteJoueur::Personne; }
     Attente attente() const;
 
     // The steps that show the match as it stands: its status line, then its picture. They open
     // a match, and show it again after an undo or a resume.
     Tour montrer() const;
 
-    // A person's press on a pit (colonne -1: on none), while a person at this screen is to move:
-    // the turn with its move, or with the refusal and its message (the match then unchanged).
-    // None when no person is to move.
-    std::optional<Tour> presser(Trou t);
-    // The move that the computer or the friend chose for the side it plays, when that side is to
-    // move: the turn with the move. None, nothing changed, when that player is not to move or the
-    // rules refuse the column.
-    std::optional<Tour> jouer(std::uint8_t colonne);
+    // The move of the side to move from the pit t, a press on it (colonne -1: on none) or a
+    // column chosen: the turn with the move. A person's press here that the rules refuse gives
+    // the turn with the refusal and its message, the match unchanged; any other refused move, or
+    // one once the match is over, gives none and changes nothing.
+    std::optional<Tour> jouer(Trou t);
 
     // Undo takes back the last move of a person at this screen with every move after it; redo
     // plays them again up to the next such move, until a new move is played.
@@ -135,8 +135,6 @@ private:
         Partie apres;
     };
 
-    std::optional<Tour> jouerPour(std::optional<Trou> presse, std::uint8_t colonne,
-                                  bool images = true);
     void garder(const Tour& t);
     void placer(std::size_t n);
     bool faitParUnePersonneIci(std::size_t i) const;

@@ -79,48 +79,30 @@ Tour ouvrirPartie(const Partie& reglages, bool images) {
     return t;
 }
 
-Tour jouerTour(const Partie& depart, std::optional<Trou> presse, const Choix& choisir,
-               bool images) {
+Tour jouerTour(const Partie& depart, Trou trou, bool parOrdinateur, bool images) {
     Tour t(depart, images);
     Partie& p = t.partie;
     if (finie(p)) return t;
 
-    if (presse) {
-        t.refus =
-            refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, presse->colonne, presse->ligne);
-        if (t.refus != Refus::Aucun) {
-            t.message(messageDeRefus(t.refus));
-            return t;
-        }
-        const ResultatCoup r = jouerMontre(t, presse->colonne, presse->ligne, false);
-        if (finPartie(t, r.gagne, p.TableauJeu)) {
-            finirCoup(t);
-            return t;
-        }
-        if (r.joueur_suivant) p.joueur = *r.joueur_suivant;
-        // A move that ended the round names no next side: the recorded side opens the new round.
-        if (r.gagne != kEnCours) p.joueur = p.joueurQuiCommence;
-        t.image();
-        finirCoup(t);
+    t.refus = refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, trou.colonne, trou.ligne);
+    if (t.refus != Refus::Aucun) {
+        // The computer's choice is never refused in play: should it be, it says nothing.
+        if (!parOrdinateur) t.message(messageDeRefus(t.refus));
+        return t;
     }
-
-    while (choisir && auTourDeLOrdinateur(p)) {
-        const std::uint8_t colonne = choisir(p);
-        // No move, or one the rules refuse: the computer's turn ends without one.
-        if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, colonne, ligneDe(p.joueur)) !=
-            Refus::Aucun)
-            break;
-        p.colonneCPU = colonne;
-        const ResultatCoup r = jouerMontre(t, colonne, ligneDe(p.joueur), true);
-        if (r.joueur_suivant) p.joueur = *r.joueur_suivant;
-        t.image();
-        if (finPartie(t, r.gagne, p.TableauJeu)) {
-            finirCoup(t);
-            return t;
-        }
-        if (r.gagne != kEnCours) p.joueur = p.joueurQuiCommence;
+    if (parOrdinateur) p.colonneCPU = trou.colonne;
+    const ResultatCoup r = jouerMontre(t, trou.colonne, trou.ligne, parOrdinateur);
+    if (r.joueur_suivant) p.joueur = *r.joueur_suivant;
+    if (parOrdinateur) t.image();
+    if (finPartie(t, r.gagne, p.TableauJeu)) {
         finirCoup(t);
+        return t;
     }
+    // A move that ended the round names no next side: the side the round's end recorded opens
+    // the new round.
+    if (r.gagne != kEnCours) p.joueur = p.joueurQuiCommence;
+    if (!parOrdinateur) t.image();
+    finirCoup(t);
     t.image();
     return t;
 }

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The turn engine: it advances a match for everybody (the board window, nolvara-moteur, the
-// tests and the benchmark). A call plays a person's move, then the computer's while it is to
-// move, with the round ends, the next rounds and the end of the match, and tells what happened
-// as data, in order: the pictures of every move shown seed by seed, the status line, the message
-// boxes, and the moves themselves.
+// The turn engine: it advances a match by one move for everybody (the board window,
+// nolvara-moteur, the tests and the benchmark). A call plays one move with the end of its round,
+// the next round or the end of the match, and tells what happened as data, in order: the pictures
+// of the move shown seed by seed, the status line, the message boxes, and the move itself. Who
+// moves next, and when, is the caller's affair.
 #pragma once
 
 #include "game/messages.h"
@@ -13,8 +13,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace nolvara {
@@ -52,7 +50,7 @@ struct Tour {
     Partie partie;
     std::vector<Etape> etapes; // without images, the messages only
     std::vector<CoupJoue> coups;
-    Refus refus = Refus::Aucun; // a person's press that was refused
+    Refus refus = Refus::Aucun; // the move was refused: the match is unchanged
     bool images;
 
     // A picture of the match as it stands, and one of it with the pits of jeu.
@@ -62,19 +60,16 @@ struct Tour {
     void message(const Message& m);
 };
 
-// The computer's column for the side to move in a match; 0, or a column the rules refuse, ends
-// its turn without a move.
-using Choix = std::function<std::uint8_t(const Partie&)>;
-
 // A new match under the settings of reglages: the opening position, each side owning its row,
 // no round won, and no last move. The rest (the side to move, the round, colonneCPU, the
 // settings) is kept as given.
 Tour ouvrirPartie(const Partie& reglages, bool images = true);
 
-// A person's press on a pit (colonne -1: on none) when given, refused or played; then, when
-// choisir is given, the computer's moves for as long as it is to move and the match goes on.
+// The move of the side to move from the pit t, pressed by a person (colonne -1: a press on no
+// pit) or chosen by the computer (parOrdinateur), with its round's end: refused with its message
+// (the match then unchanged), or played. A person's move reports its round's end before the
+// board is shown at rest, the computer's after it, as the board window has always shown them.
 // A match already over stays as it is.
-Tour jouerTour(const Partie& p, std::optional<Trou> presse, const Choix& choisir = {},
-               bool images = true);
+Tour jouerTour(const Partie& p, Trou t, bool parOrdinateur = false, bool images = true);
 
 } // namespace nolvara

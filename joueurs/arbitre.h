@@ -1,137 +1,126 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Runs the match being played: once the view has shown a turn, it asks the player of the side to
-// move (the computer thinks off the windows' thread; a friend over the network sends its moves;
-// a person presses), plays the answer into the session, and gives the view the next turn's
-// steps. Turns come one after the other, each shown to its end before the next is asked for.
+// Runs the match being played, and is the only one that changes it. Once the view has shown a
+// turn, it asks the player of the side to move, plays its answer into the session, once, and
+// gives the view the next turn's steps; it tells every player how the match goes. Every player is
+// asked the same way, whatever it is. Turns come one after the other, each shown to its end
+// before the next player is asked; a move that comes unasked (a friend's, over the network) is
+// played at once and shown after what is being shown.
 #pragma once
 
 #include "game/session.h"
 
 #include <QObject>
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 
 namespace nolvara {
 
-class Reflexion;
-struct Conseil;
-
-// The connection with a friend over the network, as the arbitre sees it: what the person here does
-// goes to the friend through it, and it says when the person may move.
-class Liaison {
-public:
-    virtual ~Liaison() = default;
-    // Whether the connection lets the person here move now.
-    virtual bool peutJouer() const = 0;
-    // The person's move was just played into the session.
-    virtual void coupJoue() = 0;
-    // Asks the friend to take back the person's last move; false when it cannot be asked now.
-    // The answer comes by Arbitre::annulationRepondue.
-    virtual bool demanderAnnulation() = 0;
-    // The person's answer to the friend's request.
-    virtual void repondreAnnulation(bool accepte) = 0;
-    // The person concedes: the session is ended and the friend told. False when it cannot be.
-    virtual bool abandonner() = 0;
-    // The board has closed.
-    virtual void partir() = 0;
-};
+class Joueur;
 
 class Arbitre : public QObject {
     Q_OBJECT
 public:
-    explicit Arbitre(Reflexion& reflexion, QObject* parent = nullptr);
+    explicit Arbitre(QObject* parent = nullptr);
 
-    // A match to play, new or resumed: the steps that show it as it stands go to the view first,
-    // once it is ready for them (vuePrete).
-    void commencer(Session s);
+    // A match to play, new or resumed, with sud and nord its players (one player may play both
+    // sides): the steps that show it as it stands go to the view first, once it is ready for
+    // them (vuePrete).
+    void commencer(Session s, Joueur& sud, Joueur& nord);
     void vuePrete();
     // Whether a match is being played: from commencer() to fermer().
     bool ouverte() const { return ouverte_; }
     // The match: the one being played, or the last one once closed.
     const Session& session() const { return session_; }
+    // The player of camp, while the match is open.
+    Joueur* joueur(bool camp) const { return joueurs_[camp ? 0 : 1]; }
 
-    // Whether a person at this screen may act: the match waits for one and everything given to
-    // the view has been shown.
-    bool attendUnePersonne() const;
-    // Whether the computer is thinking, or the match waits for the friend over the network.
-    bool attendUnJoueur() const;
+    // Whether everything given to the view has been shown, and no player works on its move here:
+    // the match is at rest for the persons at this screen.
+    bool auRepos() const;
     // The view has shown every step it was given.
     void lectureFinie();
 
-    // What a person here does; each is dropped unless attendUnePersonne().
-    void presser(Trou t);
+    // What the persons at this screen ask: to take back their last move (the players of the other
+    // sides agreeing), to play it again, to concede.
     bool peutAnnuler() const;
     bool peutRetablir() const;
+    bool peutAbandonner() const;
     void annuler();
     void retablir();
     void abandonner();
-    // The computer's advice for the side to move, at depth profondeur (conseil).
-    void conseiller(int profondeur);
+    // Their answer to a player's request to take back its last move (demandeAnnulation).
+    void repondreAnnulation(bool accepte);
 
     // Sets a match by hand, at rest (Session::poser): for tools and tests.
     void poser(const Partie& p);
 
-    // Over the network: the connection with the friend, none for a match at this screen. The
-    // session given to the connection is the arbitre's own (sessionReseau).
-    void setLiaison(Liaison* l) { liaison_ = l; }
-    Session& sessionReseau() { return session_; }
-    // The friend's move, already played into the session: shown after what is being shown.
-    void coupDistant(const Tour& t);
-    // The friend asks to take back its last move: asked of the person once nothing is shown.
-    void annulationDemandee();
-    // The person's answer to it.
-    void repondreAnnulation(bool accepte);
-    // The friend's answer to the person's request; accepted, the session was taken back.
-    void annulationRepondue(bool accepte);
-    // The friend conceded: the session was ended.
-    void abandonDistant();
-    // The connection ended: requests on either side will get no answer.
-    void liaisonPerdue();
-    // Whether the person's request waits for the friend's answer.
-    bool annulationEnAttente() const { return demandeEnvoyee_; }
-
-    // The board has closed: nothing more is asked or shown; a running search is dropped.
+    // The board has closed: nothing more is asked or shown; every player leaves the match.
     void fermer();
 
 signals:
     // Steps for the view to show, in order; it says lectureFinie() once it has shown them.
     void aMontrer(const nolvara::Tour& t);
-    // The match waits for a person here, everything shown: a moment to keep it.
-    void auRepos();
+    // Everything is shown and the player of the side to move has been asked: a moment to keep
+    // the match.
+    void auTrait();
     // The match is over, its last step shown.
     void terminee();
-    // The advice, for the match as it still stands.
-    void conseil(const nolvara::Conseil& c);
     // The match moved on or went back: what was shown beside it (the advice) no longer holds.
     void changee();
-    // Over the network: the friend asks to take back its last move (the person answers with
-    // repondreAnnulation), the friend refused the person's request, the friend conceded.
+    // A player asks the persons here to take back its last move: they answer with
+    // repondreAnnulation(); the request may become void first (demandeCaduque).
     void demandeAnnulation();
+    void demandeCaduque();
+    // The players asked refused the persons' request.
     void annulationRefusee();
+    // A player conceded.
     void abandonRecu();
 
 private:
+    // A request to take the match back to its first n moves, waiting for answers.
+    struct Demande {
+        std::size_t coups = 0;
+        Joueur* auteur = nullptr; // none: the persons here
+        std::array<Joueur*, 2> attendus{};
+    };
+
+    void brancher(Joueur* j);
+    // The length of the record before the last move of a side that j plays.
+    std::optional<std::size_t> avantDernierCoupDe(const Joueur* j) const;
     void montrer(const Tour& t);
     void suite();
-    void jouerOrdinateur(std::uint8_t colonne);
-    void conseilRecu(const Conseil& c);
-    // The side the person here plays over the network.
-    bool campIci() const;
+    void coupRecu(Joueur* j, Trou t);
+    void abandonRecuDe(Joueur* j);
+    void demandeRecue(Joueur* j);
+    void reponseRecue(Joueur* j, bool accepte);
+    // After the match changed: every player told, what it voids dropped.
+    void apresCoup();
+    // Back to the first n moves: an undo of the persons here (a redo may bring them back), or
+    // one a player asked for.
+    void revenir(std::size_t n, bool retablissable);
+    void finir();
+    void annulerDemande();
+    // The distinct players of the match, each once.
+    std::array<Joueur*, 2> distincts() const;
+    // Whether camp is played by j.
+    bool campDe(const Joueur* j, bool camp) const { return joueur(camp) == j; }
 
-    Reflexion& reflexion_;
     Session session_{Partie{}};
+    std::array<Joueur*, 2> joueurs_{}; // Sud's, Nord's
+    std::unique_ptr<QObject> liens_;   // the players' connections, for this match only
     bool ouverte_ = false;
-    bool enLecture_ = false;      // the view shows steps it was given
-    std::deque<Tour> aVenir_;     // turns given while the view still showed others
-    std::uint64_t version_ = 0;   // of the match, counted at each change
-    std::uint64_t conseille_ = 0; // the version an advice was asked for, 0 for none
-    Liaison* liaison_ = nullptr;
-    bool demandeEnvoyee_ = false; // the person's undo request waits for the friend
-    bool demandeRecue_ = false;   // the friend's, not yet asked of the person
+    bool enLecture_ = false;  // the view shows steps it was given
+    bool finDite_ = false;    // the players were told the match is over
+    std::deque<Tour> aVenir_; // turns given while the view still showed others
+    std::optional<Demande> demande_;
+    bool demandeDite_ = false; // a player's request was put to the persons here
 };
 
 } // namespace nolvara

@@ -9,6 +9,8 @@
 #include <QHostInfo>
 #include <QTcpSocket>
 
+#include <utility>
+
 namespace nolvara {
 namespace {
 
@@ -22,8 +24,8 @@ bool perdue(reseau::Raison r) {
 
 } // namespace
 
-JoueurDistant::JoueurDistant(Arbitre& arbitre, QObject* parent)
-    : QObject(parent), arbitre_(arbitre) {
+JoueurDistant::JoueurDistant(const Session& match, QObject* parent)
+    : Joueur(parent), match_(match) {
     nouvelEssai_.setSingleShot(true);
     connect(&nouvelEssai_, &QTimer::timeout, this, &JoueurDistant::reessayer);
 }
@@ -41,22 +43,18 @@ void JoueurDistant::changer(Etat e) {
     emit etatChange();
 }
 
-bool JoueurDistant::heberger(Partie reglages, quint16 port, QString& erreur) {
+bool JoueurDistant::heberger(const std::string& partie, bool nouvelle, quint16 port,
+                             QString& erreur) {
     arreter();
-    reglages.nbJoueurs = 2;
-    reglages.manche = 1;
-    reglages.joueur = reglages.joueurQuiCommence;
-    partie_ = reseau::nouvelIdentifiant();
-    arbitre_.commencer(Session(reglages, SorteJoueur::Personne, SorteJoueur::Distant));
-    hote_ = new reseau::Hote(this);
-    if (!hote_->attendre(arbitre_.sessionReseau(), partie_, port)) {
+    partie_ = partie;
+    hote_ = new reseau::Hote(match_, this);
+    if (!hote_->attendre(partie_, port)) {
         erreur = hote_->erreur();
         delete hote_;
-        arbitre_.fermer();
         return false;
     }
     connect(hote_, &reseau::Hote::arrivee, this, &JoueurDistant::brancher);
-    commencee_ = false;
+    commencee_ = !nouvelle;
     changer(Etat::Attente);
     return true;
 }
@@ -72,14 +70,13 @@ void JoueurDistant::rejoindre(const QString& hote, quint16 port) {
     adversaire_ = hote;
     commencee_ = false;
     changer(Etat::Attente);
-    brancher(reseau::Connexion::rejoindre(hote, port, reseau::Dialogue::invite(), this));
+    brancher(reseau::Connexion::rejoindre(hote, port, reseau::Dialogue::invite(), match_, this));
 }
 
 void JoueurDistant::reessayer() {
-    if (etat_ != Etat::Rupture || hote_ || adresseHote_.isEmpty() || !arbitre_.ouverte()) return;
-    brancher(reseau::Connexion::rejoindre(
-        adresseHote_, portHote_, reseau::Dialogue::inviteReprise(arbitre_.sessionReseau(), partie_),
-        this));
+    if (etat_ != Etat::Rupture || hote_ || adresseHote_.isEmpty()) return;
+    brancher(reseau::Connexion::rejoindre(adresseHote_, portHote_,
+                                          reseau::Dialogue::inviteReprise(partie_), match_, this));
 }
 
 void JoueurDistant::brancher(reseau::Connexion* c) {
@@ -93,21 +90,23 @@ void JoueurDistant::brancher(reseau::Connexion* c) {
         adversaire_ = v4 ? QHostAddress(ipv4).toString() : a.toString();
     }
     connect(c, &Connexion::ouverture, this, [this, c](const Partie& reglages, const QString& id) {
-        // The friend's side: the match the host opened.
+        // The friend's side: the match the host opened, played here before it is attached.
         partie_ = id.toStdString();
-        arbitre_.commencer(Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne));
-        c->attacher(arbitre_.sessionReseau());
+        emit ouverture(reglages);
+        c->attacher();
     });
     connect(c, &Connexion::enJeu, this, [this] {
-        arbitre_.setLiaison(this);
         nouvelEssai_.stop();
         changer(Etat::EnJeu);
         if (!std::exchange(commencee_, true)) emit partieCommencee();
     });
-    connect(c, &Connexion::coupDistant, &arbitre_, &Arbitre::coupDistant);
-    connect(c, &Connexion::annulationDemandee, &arbitre_, &Arbitre::annulationDemandee);
-    connect(c, &Connexion::annulationRepondue, &arbitre_, &Arbitre::annulationRepondue);
-    connect(c, &Connexion::abandonDistant, &arbitre_, &Arbitre::abandonDistant);
+    connect(c, &Connexion::coupDistant, this, [this](int colonne) {
+        emit coup({static_cast<std::int8_t>(ligneDe(camp_)), static_cast<std::int8_t>(colonne)});
+    });
+    connect(c, &Connexion::annulationDemandee, this, [this] { emit demandeAnnulation(); });
+    connect(c, &Connexion::annulationRepondue, this,
+            [this](bool accepte) { emit reponseAnnulation(accepte); });
+    connect(c, &Connexion::abandonDistant, this, [this] { emit abandon(); });
     connect(c, &Connexion::finie, this, &JoueurDistant::fin);
     connect(c, &Connexion::socketFermee, c, &QObject::deleteLater);
 }
@@ -115,7 +114,7 @@ void JoueurDistant::brancher(reseau::Connexion* c) {
 void JoueurDistant::fin(reseau::Raison raison, bool parLAdversaire) {
     raison_ = raison;
     // Answers that will never come: the person may ask again once the friend is back.
-    arbitre_.liaisonPerdue();
+    emit caduque();
     if (etat_ == Etat::Inactif || etat_ == Etat::Terminee) return;
     const bool avantLeJeu = !commencee_;
     if (!hote_ && (avantLeJeu || !perdue(raison))) {
@@ -139,27 +138,39 @@ void JoueurDistant::arreter() {
     if (etat_ != Etat::Inactif) changer(Etat::Inactif);
 }
 
-bool JoueurDistant::peutJouer() const {
-    return connexion_ && connexion_->peutJouer();
+void JoueurDistant::preparer(const Session&, bool camp) {
+    camp_ = camp;
 }
 
-void JoueurDistant::coupJoue() {
+void JoueurDistant::jouer(const Session&) {
+    // Its moves come as the friend plays them.
+}
+
+void JoueurDistant::coupJoue(const Session&) {
     if (connexion_) connexion_->coupJoue();
 }
 
-bool JoueurDistant::demanderAnnulation() {
-    return connexion_ && connexion_->demanderAnnulation().has_value();
+void JoueurDistant::annulationDemandee(const Session&, std::size_t) {
+    if (!connexion_ || !connexion_->demanderAnnulation()) emit reponseAnnulation(false);
 }
 
-void JoueurDistant::repondreAnnulation(bool accepte) {
+void JoueurDistant::annulationRepondue(const Session&, bool accepte) {
     if (connexion_) connexion_->repondreAnnulation(accepte);
 }
 
-bool JoueurDistant::abandonner() {
-    return connexion_ && connexion_->abandonner();
+bool JoueurDistant::joignable() const {
+    return connexion_ && connexion_->peutJouer();
 }
 
-void JoueurDistant::partir() {
+bool JoueurDistant::permetRetablir() const {
+    return false;
+}
+
+void JoueurDistant::finPartie(const Session&) {
+    if (connexion_) connexion_->abandonner();
+}
+
+void JoueurDistant::quitter() {
     arreter();
 }
 

@@ -4,11 +4,13 @@
 // The friend over the network, as a player. On the host's side, the match hosted: a friend comes
 // to it, and comes back to it after a cut; on the friend's, the connection to the host, tried
 // again every few seconds after a cut, the match rejoined by its identifier. What the person here
-// does goes to the friend, what the friend does comes to the arbitre; a connection that ends
-// leaves the match on the board.
+// does goes to the friend; what the friend does comes out of its signals, for the arbitre to
+// play. It reads the match being played, never writes it; a connection that ends leaves the match
+// on the board.
 #pragma once
 
-#include "joueurs/arbitre.h"
+#include "joueurs/joueur.h"
+#include "reseau/connexion.h"
 #include "reseau/hote.h"
 #include "reseau/protocole.h"
 
@@ -21,11 +23,7 @@
 
 namespace nolvara {
 
-namespace reseau {
-class Connexion;
-} // namespace reseau
-
-class JoueurDistant : public QObject, public Liaison {
+class JoueurDistant : public Joueur {
     Q_OBJECT
 public:
     enum class Etat {
@@ -36,13 +34,15 @@ public:
         Terminee, // ended for good (left, conceded, refused): the match stays on the board
     };
 
-    explicit JoueurDistant(Arbitre& arbitre, QObject* parent = nullptr);
+    // The friend of match, the one being played, which outlives it.
+    explicit JoueurDistant(const Session& match, QObject* parent = nullptr);
     ~JoueurDistant() override;
 
-    // The host: a match under reglages (two persons, the friend playing Nord; "Commencer" says
-    // whether Sud opens) waits for a friend on port. False, with the system's words in erreur,
-    // when the port cannot be listened on.
-    bool heberger(Partie reglages, quint16 port, QString& erreur);
+    // The host: the match being played (two persons, the friend on Nord), identified by partie,
+    // waits for a friend on port; with nouvelle, a friend may come to it new, otherwise only its
+    // own friend rejoining. False, with the system's words in erreur, when the port cannot be
+    // listened on.
+    bool heberger(const std::string& partie, bool nouvelle, quint16 port, QString& erreur);
     // Announces it on the local network under this computer's name, while it waits.
     void annoncer();
     // The friend: joins the match hosted at hote, port.
@@ -53,19 +53,27 @@ public:
     Etat etat() const { return etat_; }
     bool estHote() const { return hote_ != nullptr; }
     quint16 port() const;
+    // The match's identifier.
+    const std::string& partie() const { return partie_; }
     // The other side, as this program knows it: its address.
     const QString& adversaire() const { return adversaire_; }
     // Why the connection last ended.
     reseau::Raison raison() const { return raison_; }
 
-    bool peutJouer() const override;
-    void coupJoue() override;
-    bool demanderAnnulation() override;
-    void repondreAnnulation(bool accepte) override;
-    bool abandonner() override;
-    void partir() override;
+    void preparer(const Session& s, bool camp) override;
+    void jouer(const Session& s) override;
+    void coupJoue(const Session& s) override;
+    void annulationDemandee(const Session& s, std::size_t n) override;
+    void annulationRepondue(const Session& s, bool accepte) override;
+    bool joignable() const override;
+    bool permetRetablir() const override;
+    void finPartie(const Session& s) override;
+    void quitter() override;
 
 signals:
+    // The friend's side: the host opened a new match under reglages, to be played at once with
+    // this player on Sud, from the slot.
+    void ouverture(const nolvara::Partie& reglages);
     // The match may be shown: the friend came (host), the opening came (friend); once.
     void partieCommencee();
     // The connection ended, for the reason given; the match stays.
@@ -78,7 +86,7 @@ private:
     void reessayer();
     void changer(Etat e);
 
-    Arbitre& arbitre_;
+    const Session& match_;
     // Deleted later: what ends the hosting may come from one of its connection's own signals.
     QPointer<reseau::Hote> hote_;
     QPointer<reseau::Connexion> connexion_;
@@ -90,6 +98,7 @@ private:
     Etat etat_ = Etat::Inactif;
     reseau::Raison raison_ = reseau::Raison::ConnexionPerdue;
     bool commencee_ = false;
+    bool camp_ = false; // the side the friend plays
 };
 
 } // namespace nolvara

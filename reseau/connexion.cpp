@@ -12,8 +12,8 @@
 
 namespace nolvara::reseau {
 
-Connexion::Connexion(QTcpSocket* socket, Dialogue dialogue, QObject* parent)
-    : QObject(parent), socket_(socket), dialogue_(std::move(dialogue)) {
+Connexion::Connexion(QTcpSocket* socket, Dialogue dialogue, const Session& match, QObject* parent)
+    : QObject(parent), socket_(socket), dialogue_(std::move(dialogue)), match_(match) {
     horloge_.start();
     socket_->setParent(this);
     // Qt stops reading from the system once this much waits unread: a peer that never sends a
@@ -37,9 +37,9 @@ Connexion::Connexion(QTcpSocket* socket, Dialogue dialogue, QObject* parent)
 }
 
 Connexion* Connexion::rejoindre(const QString& hote, quint16 port, Dialogue dialogue,
-                                QObject* parent) {
+                                const Session& match, QObject* parent) {
     auto* socket = new QTcpSocket;
-    auto* c = new Connexion(socket, std::move(dialogue), parent);
+    auto* c = new Connexion(socket, std::move(dialogue), match, parent);
     socket->connectToHost(hote, port);
     return c;
 }
@@ -52,7 +52,7 @@ void Connexion::connectee() {
     // some 40 ms when a side sends two lines in a row).
     socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     connecte_ = true;
-    dialogue_.connecte(maintenant());
+    dialogue_.connecte(match_, maintenant());
     const QPointer<Connexion> moi(this);
     vider();
     // Lines may already be there.
@@ -74,7 +74,7 @@ void Connexion::lire() {
             return;
         }
         const QByteArray l = socket_->read(fin + 1);
-        dialogue_.ligneRecue(std::string_view(l.constData(), static_cast<std::size_t>(fin)),
+        dialogue_.ligneRecue(match_, std::string_view(l.constData(), static_cast<std::size_t>(fin)),
                              maintenant());
         vider();
     }
@@ -113,8 +113,34 @@ void Connexion::echeance() {
 }
 
 void Connexion::vider() {
-    Sorties s = dialogue_.prendre();
+    // Each round writes what the dialogue gave and signals its events; the lines that waited for
+    // the match to take those events are taken next, until nothing more comes.
+    for (bool premier = true;; premier = false) {
+        Sorties s = dialogue_.prendre();
+        if (!premier && s.lignes.empty() && s.evenements.empty() && !s.fermer) break;
+        ecrire(s);
+        // Signalled in order, once: a slot that acts on the connection adds its own events to
+        // the queue, signalled after the ones before them.
+        if (signalement_) return;
+        signalement_ = true;
+        const QPointer<Connexion> moi(this);
+        while (moi && !aSignaler_.empty()) {
+            const Evenement e = std::move(aSignaler_.front());
+            aSignaler_.pop_front();
+            signaler(e);
+        }
+        if (!moi) return;
+        signalement_ = false;
+        dialogue_.poursuivre(match_);
+    }
+    if (socket_->state() == QAbstractSocket::UnconnectedState) fermer();
+}
+
+void Connexion::ecrire(Sorties& s) {
     for (const std::string& l : s.lignes) socket_->write(l.data(), static_cast<qint64>(l.size()));
+    // Into the system at once: a line written just before the program ends, or before this
+    // object goes, still leaves.
+    if (!s.lignes.empty()) socket_->flush();
     // A peer that does not read what it is sent is as good as gone.
     if (!dialogue_.fini() && socket_->bytesToWrite() > kTamponEcriture) {
         dialogue_.connexionPerdue(maintenant());
@@ -134,20 +160,6 @@ void Connexion::vider() {
         }
     }
     armer();
-
-    // Signalled in order, once: a slot that acts on the connection adds its own events to the
-    // queue, signalled after the ones before them.
-    if (signalement_) return;
-    signalement_ = true;
-    const QPointer<Connexion> moi(this);
-    while (moi && !aSignaler_.empty()) {
-        const Evenement e = std::move(aSignaler_.front());
-        aSignaler_.pop_front();
-        signaler(e);
-    }
-    if (!moi) return;
-    signalement_ = false;
-    if (socket_->state() == QAbstractSocket::UnconnectedState) fermer();
 }
 
 void Connexion::signaler(const Evenement& e) {
@@ -156,7 +168,7 @@ void Connexion::signaler(const Evenement& e) {
     else if (std::holds_alternative<evenement::EnJeu>(e))
         emit enJeu();
     else if (const auto* c = std::get_if<evenement::CoupDistant>(&e))
-        emit coupDistant(c->tour);
+        emit coupDistant(c->colonne);
     else if (const auto* d = std::get_if<evenement::DemandeAnnulation>(&e))
         emit annulationDemandee(d->coups);
     else if (const auto* r = std::get_if<evenement::ReponseAnnulation>(&e))
@@ -182,20 +194,20 @@ void Connexion::fermer() {
     emit socketFermee();
 }
 
-bool Connexion::attacher(Session& session) {
-    const bool ok = dialogue_.attacher(session);
+bool Connexion::attacher() {
+    const bool ok = dialogue_.attacher(match_);
     vider();
     return ok;
 }
 
 bool Connexion::coupJoue() {
-    const bool ok = dialogue_.coupJoue(maintenant());
+    const bool ok = dialogue_.coupJoue(match_, maintenant());
     vider();
     return ok;
 }
 
 std::optional<std::size_t> Connexion::demanderAnnulation() {
-    const std::optional<std::size_t> n = dialogue_.demanderAnnulation(maintenant());
+    const std::optional<std::size_t> n = dialogue_.demanderAnnulation(match_, maintenant());
     vider();
     return n;
 }
@@ -207,7 +219,7 @@ bool Connexion::repondreAnnulation(bool accepte) {
 }
 
 bool Connexion::abandonner() {
-    const bool ok = dialogue_.abandonner(maintenant());
+    const bool ok = dialogue_.abandonner(match_, maintenant());
     vider();
     return ok;
 }

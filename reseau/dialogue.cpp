@@ -29,19 +29,19 @@ Partie reglagesOuverture(const message::Ouverture& o) {
 
 } // namespace
 
-Dialogue::Dialogue(bool hote, Session* session, std::string partie, bool nouvelle)
-    : hote_(hote), nouvelle_(nouvelle), session_(session), partie_(std::move(partie)) {}
+Dialogue::Dialogue(bool hote, bool reprise, std::string partie, bool nouvelle)
+    : hote_(hote), reprise_(reprise), nouvelle_(nouvelle), partie_(std::move(partie)) {}
 
-Dialogue Dialogue::hote(Session& session, std::string partie, bool nouvelle) {
-    return Dialogue(true, &session, std::move(partie), nouvelle);
+Dialogue Dialogue::hote(std::string partie, bool nouvelle) {
+    return Dialogue(true, true, std::move(partie), nouvelle);
 }
 
 Dialogue Dialogue::invite() {
-    return Dialogue(false, nullptr, {}, true);
+    return Dialogue(false, false, {}, true);
 }
 
-Dialogue Dialogue::inviteReprise(Session& session, std::string partie) {
-    return Dialogue(false, &session, std::move(partie), false);
+Dialogue Dialogue::inviteReprise(std::string partie) {
+    return Dialogue(false, true, std::move(partie), false);
 }
 
 void Dialogue::envoyer(const Message& m, Instant t) {
@@ -58,15 +58,14 @@ void Dialogue::terminer(Raison r, Instant t, bool dire) {
     sorties_.fermer = true;
 }
 
-void Dialogue::connecte(Instant t) {
+void Dialogue::connecte(const Session& s, Instant t) {
     if (etat_ != Etat::AvantConnexion) return;
     debut_ = derniereReception_ = dernierJeton_ = t;
     jetons_ = kSeauLignes * kMilliJeton;
     etat_ = Etat::Salut;
     message::Bonjour b{std::string(versionProgramme()), kProtocole, std::nullopt};
-    if (!hote_ && session_)
-        b.reprise =
-            message::Reprise{partie_, session_->coups().size(), empreinte(session_->partie())};
+    if (!hote_ && reprise_)
+        b.reprise = message::Reprise{partie_, s.coups().size(), empreinte(s.partie())};
     envoyer(b, t);
 }
 
@@ -80,22 +79,34 @@ bool Dialogue::prendreJeton(Instant t) {
     return true;
 }
 
-void Dialogue::ligneRecue(std::string_view l, Instant t) {
+void Dialogue::ligneRecue(const Session& s, std::string_view l, Instant t) {
     if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return;
     derniereReception_ = t;
     if (!prendreJeton(t)) return terminer(Raison::Flot, t);
-    if (etat_ == Etat::Attache) {
-        // Checked now, played once the session is there.
-        const LigneLue lue = lireLigne(l);
-        if (const auto* refus = std::get_if<RefusLigne>(&lue)) return terminer(refus->raison, t);
+    const LigneLue lue = lireLigne(l);
+    if (const auto* refus = std::get_if<RefusLigne>(&lue)) return terminer(refus->raison, t);
+    // Checked now, taken in order once the match has what was reported before it: the friend's
+    // match before it is attached, a move before it is played.
+    if (etat_ == Etat::Attache || (etat_ == Etat::Jeu && !aJour(s))) {
         if (enAttente_.size() >= static_cast<std::size_t>(kSeauLignes))
             return terminer(Raison::Flot, t);
         enAttente_.emplace_back(l);
         return;
     }
-    const LigneLue lue = lireLigne(l);
-    if (const auto* refus = std::get_if<RefusLigne>(&lue)) return terminer(refus->raison, t);
-    traiter(std::get<Message>(lue), t);
+    traiter(s, std::get<Message>(lue), t);
+}
+
+bool Dialogue::aJour(const Session& s) const {
+    return enAttente_.empty() && s.coups().size() == partage_;
+}
+
+void Dialogue::poursuivre(const Session& s) {
+    while (etat_ == Etat::Jeu && !enAttente_.empty() && s.coups().size() == partage_) {
+        const std::string l = std::move(enAttente_.front());
+        enAttente_.pop_front();
+        // Already counted against the bucket, and read once.
+        traiter(s, std::get<Message>(lireLigne(l)), derniereReception_);
+    }
 }
 
 void Dialogue::ligneTropLongue(Instant t) {
@@ -122,7 +133,7 @@ std::optional<Instant> Dialogue::echeance() const {
     return e;
 }
 
-void Dialogue::traiter(const Message& m, Instant t) {
+void Dialogue::traiter(const Session& s, const Message& m, Instant t) {
     if (const auto* e = std::get_if<message::Erreur>(&m)) {
         const std::optional<Raison> r = raisonDuCode(e->raison);
         terminer(r.value_or(Raison::Inconnue), t, false);
@@ -135,24 +146,24 @@ void Dialogue::traiter(const Message& m, Instant t) {
         return hote_ || etat_ != Etat::Salut ? terminer(Raison::HorsTour, t)
                                              : terminer(Raison::Occupe, t, false);
     if (etat_ == Etat::Salut) {
-        if (const auto* b = std::get_if<message::Bonjour>(&m)) return recevoirBonjour(*b, t);
+        if (const auto* b = std::get_if<message::Bonjour>(&m)) return recevoirBonjour(s, *b, t);
         return terminer(Raison::HorsTour, t);
     }
     if (etat_ == Etat::Ouverture) {
-        if (const auto* o = std::get_if<message::Ouverture>(&m)) return recevoirOuverture(*o, t);
+        if (const auto* o = std::get_if<message::Ouverture>(&m)) return recevoirOuverture(s, *o, t);
         return terminer(Raison::HorsTour, t);
     }
     // In play.
     if (std::holds_alternative<message::Ping>(m)) return;
-    if (const auto* c = std::get_if<message::Coup>(&m)) return recevoirCoup(*c, t);
-    if (const auto* a = std::get_if<message::Annuler>(&m)) return recevoirAnnuler(*a, t);
-    if (const auto* r = std::get_if<message::ReponseAnnuler>(&m)) return recevoirReponse(*r, t);
-    if (std::holds_alternative<message::Abandon>(m)) return recevoirAbandon(t);
+    if (const auto* c = std::get_if<message::Coup>(&m)) return recevoirCoup(s, *c, t);
+    if (const auto* a = std::get_if<message::Annuler>(&m)) return recevoirAnnuler(s, *a, t);
+    if (const auto* r = std::get_if<message::ReponseAnnuler>(&m)) return recevoirReponse(s, *r, t);
+    if (std::holds_alternative<message::Abandon>(m)) return recevoirAbandon(s);
     // A second greeting, an opening again.
     terminer(Raison::HorsTour, t);
 }
 
-void Dialogue::recevoirBonjour(const message::Bonjour& b, Instant t) {
+void Dialogue::recevoirBonjour(const Session& s, const message::Bonjour& b, Instant t) {
     if (b.protocole != kProtocole) return terminer(Raison::AutreVersion, t);
     if (!hote_) {
         // The host never rejoins: it has the match.
@@ -160,7 +171,6 @@ void Dialogue::recevoirBonjour(const message::Bonjour& b, Instant t) {
         etat_ = Etat::Ouverture;
         return;
     }
-    const Session& s = *session_;
     const std::size_t n = s.coups().size();
     std::size_t chezLui = 0;
     if (b.reprise) {
@@ -178,12 +188,12 @@ void Dialogue::recevoirBonjour(const message::Bonjour& b, Instant t) {
                                empreinte(s.partie())},
             t);
     partage_ = std::min(chezLui, n);
-    if (chezLui < n && !rattraper(chezLui, t)) return terminer(Raison::AutrePartie, t);
-    entrerEnJeu(t);
+    if (chezLui < n && !rattraper(s, chezLui, t)) return terminer(Raison::AutrePartie, t);
+    entrerEnJeu(s, t);
 }
 
-void Dialogue::recevoirOuverture(const message::Ouverture& o, Instant t) {
-    if (!session_) {
+void Dialogue::recevoirOuverture(const Session& s, const message::Ouverture& o, Instant t) {
+    if (!reprise_) {
         // A new match: the opening's digest is checked when the host has no move yet; its moves
         // otherwise come next, each checked.
         if (o.coups == 0 &&
@@ -195,7 +205,6 @@ void Dialogue::recevoirOuverture(const message::Ouverture& o, Instant t) {
         evenement<evenement::Ouverture>(reglagesOuverture(o), o.partie);
         return;
     }
-    const Session& s = *session_;
     const Partie& r = s.reglages();
     if (o.partie != partie_ || o.commence != r.joueurQuiCommence ||
         o.manchesPourGagner != r.manchesPourGagner)
@@ -205,75 +214,66 @@ void Dialogue::recevoirOuverture(const message::Ouverture& o, Instant t) {
     if (chezLui <= n && empreinte(s.partieApres(chezLui)) != o.empreinte)
         return terminer(Raison::AutrePartie, t);
     partage_ = std::min(chezLui, n);
-    if (chezLui < n && !rattraper(chezLui, t)) return terminer(Raison::AutrePartie, t);
-    entrerEnJeu(t);
+    if (chezLui < n && !rattraper(s, chezLui, t)) return terminer(Raison::AutrePartie, t);
+    entrerEnJeu(s, t);
 }
 
-bool Dialogue::rattraper(std::size_t n, Instant t) {
-    const auto coups = session_->coups();
+bool Dialogue::rattraper(const Session& s, std::size_t n, Instant t) {
+    const auto coups = s.coups();
     for (std::size_t i = n; i < coups.size(); ++i)
         if (coups[i].camp != campLocalSud()) return false;
     for (std::size_t i = n; i < coups.size(); ++i)
-        envoyer(message::Coup{i + 1, coups[i].colonne, empreinte(session_->partieApres(i + 1))}, t);
+        envoyer(message::Coup{i + 1, coups[i].colonne, empreinte(s.partieApres(i + 1))}, t);
     partage_ = coups.size();
     return true;
 }
 
-void Dialogue::entrerEnJeu(Instant t) {
+void Dialogue::entrerEnJeu(const Session& s, Instant t) {
     etat_ = Etat::Jeu;
     evenement<evenement::EnJeu>();
     // A concession made while the other side could not hear it.
-    if (abandonDe(session_->partie(), campLocalSud())) envoyer(message::Abandon{}, t);
+    if (abandonDe(s.partie(), campLocalSud())) {
+        envoyer(message::Abandon{}, t);
+        abandonDit_ = true;
+    }
 }
 
-bool Dialogue::attacher(Session& session) {
+bool Dialogue::attacher(const Session& s) {
     if (etat_ != Etat::Attache || !ouverture_) return false;
     const Partie attendus = reglagesOuverture(*ouverture_);
-    const Partie& r = session.reglages();
-    if (!session.coups().empty() || session.joueur(true) != SorteJoueur::Distant ||
-        session.joueur(false) != SorteJoueur::Personne ||
+    const Partie& r = s.reglages();
+    if (!s.coups().empty() || s.joueur(true) != SorteJoueur::Distant ||
+        s.joueur(false) != SorteJoueur::Personne ||
         r.joueurQuiCommence != attendus.joueurQuiCommence || r.joueur != attendus.joueur ||
         r.manchesPourGagner != attendus.manchesPourGagner || r.manche != 1)
         return false;
-    session_ = &session;
+    reprise_ = true;
     ouverture_.reset();
     partage_ = 0;
     etat_ = Etat::Jeu;
     evenement<evenement::EnJeu>();
-    // The lines that came meanwhile, now: they were already counted against the bucket.
-    std::vector<std::string> lignes = std::move(enAttente_);
-    enAttente_.clear();
-    for (const std::string& l : lignes) {
-        if (etat_ != Etat::Jeu) break;
-        traiter(std::get<Message>(lireLigne(l)), derniereReception_);
-    }
+    // The lines that came meanwhile follow, by poursuivre.
     return true;
 }
 
-void Dialogue::recevoirCoup(const message::Coup& c, Instant t) {
-    Session& s = *session_;
+void Dialogue::recevoirCoup(const Session& s, const message::Coup& c, Instant t) {
     const std::size_t n = s.coups().size();
-    // The other side plays nothing while its own request waits for our answer.
-    if (demandeDistante_ || c.numero != n + 1 || s.attente() != Session::Attente::Distant)
-        return terminer(Raison::HorsTour, t);
     const Partie& p = s.partie();
+    // The other side plays nothing while its own request waits for our answer, and only on its
+    // turn, with the next number.
+    if (demandeDistante_ || c.numero != n + 1 || finie(p) || p.joueur == campLocalSud())
+        return terminer(Raison::HorsTour, t);
     const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
                     static_cast<std::int8_t>(c.colonne)};
-    if (refusDuCoup(p.TableauJeu, p.TableauFosses, p.joueur, trou.colonne, trou.ligne) !=
-        Refus::Aucun)
-        return terminer(Raison::CoupRefuse, t);
-    // Tried first on the match alone, so that a wrong digest leaves the session untouched.
-    if (empreinte(jouerTour(p, trou, {}, false).partie) != c.empreinte)
-        return terminer(Raison::EmpreinteDifferente, t);
-    std::optional<Tour> tour = s.jouer(c.colonne);
-    if (!tour) return terminer(Raison::CoupRefuse, t);
-    partage_ = s.coups().size();
-    evenement<evenement::CoupDistant>(std::move(*tour));
+    const Tour essai = jouerTour(p, trou, false, false);
+    if (essai.refus != Refus::Aucun) return terminer(Raison::CoupRefuse, t);
+    if (empreinte(essai.partie) != c.empreinte) return terminer(Raison::EmpreinteDifferente, t);
+    partage_ = n + 1;
+    evenement<evenement::CoupDistant>(c.colonne);
 }
 
-void Dialogue::recevoirAnnuler(const message::Annuler& a, Instant t) {
+void Dialogue::recevoirAnnuler(const Session& s, const message::Annuler& a, Instant t) {
     if (demandeDistante_) return terminer(Raison::HorsTour, t);
-    const Session& s = *session_;
     const std::optional<std::size_t> n = s.avantDernierCoupDe(!campLocalSud());
     if (!n || a.coups != *n) return terminer(Raison::AnnulationInvalide, t);
     // Requests that cross are both refused; over, the match has nothing to take back.
@@ -282,40 +282,38 @@ void Dialogue::recevoirAnnuler(const message::Annuler& a, Instant t) {
     evenement<evenement::DemandeAnnulation>(*n);
 }
 
-void Dialogue::recevoirReponse(const message::ReponseAnnuler& r, Instant t) {
-    if (!demandeLocale_) return terminer(Raison::HorsTour, t);
+void Dialogue::recevoirReponse(const Session& s, const message::ReponseAnnuler& r, Instant t) {
+    // Over, the match had its requests ended by the concession: a late answer crossed it.
+    if (!demandeLocale_) return finie(s.partie()) ? void() : terminer(Raison::HorsTour, t);
     const std::size_t n = *demandeLocale_;
     demandeLocale_.reset();
-    if (r.accepte) revenir(n);
+    // The match ended meanwhile (a concession crossed the request): nothing more to take back.
+    if (finie(s.partie())) return;
+    if (r.accepte) partage_ = n;
     evenement<evenement::ReponseAnnulation>(r.accepte);
 }
 
-void Dialogue::recevoirAbandon(Instant) {
-    Session& s = *session_;
+void Dialogue::recevoirAbandon(const Session& s) {
+    // Requests, either way, go with the concession.
+    demandeDistante_.reset();
+    demandeLocale_.reset();
     // Both conceding at once, or the concession resent after a cut: already over.
-    if (!s.abandonner(!campLocalSud())) return;
+    if (finie(s.partie())) return;
     evenement<evenement::Abandon>();
-}
-
-void Dialogue::revenir(std::size_t n) {
-    Session& s = *session_;
-    const bool sud = abandonDe(s.partie(), true), nord = abandonDe(s.partie(), false);
-    s.revenirA(n);
-    if (sud || nord) s.abandonner(sud);
-    partage_ = s.coups().size();
 }
 
 bool Dialogue::peutJouer() const {
     return etat_ == Etat::Jeu && !demandeLocale_ && !demandeDistante_;
 }
 
-bool Dialogue::coupJoue(Instant t) {
-    if (!session_) return false;
-    Session& s = *session_;
+bool Dialogue::coupJoue(const Session& s, Instant t) {
     const auto coups = s.coups();
-    if (coups.size() <= partage_) return false;
+    // Nothing new: the other side's move, shared already.
+    if (etat_ != Etat::Jeu || coups.size() == partage_) return false;
+    // A move that cannot be ours now (a request waits), or both sides no longer hold the same
+    // record: the next connection sets it right.
     if (!peutJouer() || coups.size() != partage_ + 1 || coups.back().camp != campLocalSud()) {
-        s.revenirA(partage_);
+        terminer(Raison::ConnexionPerdue, t, false);
         return false;
     }
     envoyer(message::Coup{coups.size(), coups.back().colonne, empreinte(s.partie())}, t);
@@ -323,9 +321,9 @@ bool Dialogue::coupJoue(Instant t) {
     return true;
 }
 
-std::optional<std::size_t> Dialogue::demanderAnnulation(Instant t) {
-    if (!peutJouer() || finie(session_->partie())) return std::nullopt;
-    const std::optional<std::size_t> n = session_->avantDernierCoupDe(campLocalSud());
+std::optional<std::size_t> Dialogue::demanderAnnulation(const Session& s, Instant t) {
+    if (!peutJouer() || finie(s.partie())) return std::nullopt;
+    const std::optional<std::size_t> n = s.avantDernierCoupDe(campLocalSud());
     if (!n) return std::nullopt;
     demandeLocale_ = *n;
     envoyer(message::Annuler{*n}, t);
@@ -336,17 +334,18 @@ bool Dialogue::repondreAnnulation(bool accepte, Instant t) {
     if (etat_ != Etat::Jeu || !demandeDistante_) return false;
     const std::size_t n = *demandeDistante_;
     demandeDistante_.reset();
-    // Accepted after the match ended is accepted all the same: a concession is kept.
-    if (accepte) revenir(n);
+    if (accepte) partage_ = n;
     envoyer(message::ReponseAnnuler{accepte}, t);
     return true;
 }
 
-bool Dialogue::abandonner(Instant t) {
-    if (etat_ != Etat::Jeu || finie(session_->partie())) return false;
-    if (demandeDistante_) repondreAnnulation(false, t);
-    session_->abandonner(campLocalSud());
+bool Dialogue::abandonner(const Session& s, Instant t) {
+    if (etat_ != Etat::Jeu || abandonDit_ || !abandonDe(s.partie(), campLocalSud())) return false;
+    // Requests, either way, go with the match: the concession ends them, unanswered.
+    demandeDistante_.reset();
+    demandeLocale_.reset();
     envoyer(message::Abandon{}, t);
+    abandonDit_ = true;
     return true;
 }
 

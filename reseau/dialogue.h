@@ -6,12 +6,13 @@
 // played, asked to undo, answered, conceded or left) with the time from its own monotonic clock,
 // and takes back the lines to send, the events to show and whether to close.
 //
-// The host plays Sud, the friend Nord. Each side plays every move through its own Session, in
-// which the other side is SorteJoueur::Distant: a move from the other side is taken only when
-// the session waits for it, with the next number, a column the rules accept and the digest of
-// the match after it; anything else ends the connection and leaves the session as it was before
-// the line. What the peer sends changes nothing but its own moves, an undo both sides agreed
-// on, and its own concession.
+// The host plays Sud, the friend Nord. Each side's match is its own Session, in which the other
+// side is SorteJoueur::Distant; the dialogue never changes it, and reads it as it stands at each
+// call. A move from the other side is taken only when the match waits for it, with the next
+// number, a column the rules accept and the digest of the match after it: the dialogue then
+// reports the column, which the caller plays into the match before the next call; anything else
+// ends the connection, and reports nothing. What the peer sends can bring nothing but its own
+// moves, an undo both sides agreed on, and its own concession.
 #pragma once
 
 #include "game/session.h"
@@ -19,6 +20,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,20 +49,20 @@ struct Ouverture {
 // The connection is set up (after the opening): the match may be played. Moves that a side
 // missed during a cut come next, as CoupDistant.
 struct EnJeu {};
-// A move of the other side, already played into the session: the engine's turn, to show.
+// A move of the other side, checked: the caller plays its column on the other side's row.
 struct CoupDistant {
-    Tour tour;
+    std::uint8_t colonne = 0;
 };
 // The other side asks to take back its last move: the record would keep its first coups moves.
 // The caller asks the person here, who answers with Dialogue::repondreAnnulation.
 struct DemandeAnnulation {
     std::size_t coups = 0;
 };
-// The answer to our request; accepted, the session was already taken back.
+// The answer to our request; accepted, the caller takes the match back to where it asked.
 struct ReponseAnnulation {
     bool accepte = false;
 };
-// The other side conceded: the session's abandonner was called.
+// The other side conceded: the caller ends the match as conceded by it.
 struct Abandon {};
 // The connection ended. parLAdversaire: the peer ended it and gave raison in an "erreur" line.
 struct Fin {
@@ -82,45 +84,48 @@ struct Sorties {
 
 class Dialogue {
 public:
-    // The host's side for session, played by a person here as Sud with the friend as Nord under
-    // settings whose joueur is joueurQuiCommence, in round 1; partie is its identifier. With
-    // nouvelle, a friend may come to it without a match (it then gets the whole record); without,
-    // only a rejoin of this very match is taken, as when waiting again after a cut.
-    static Dialogue hote(Session& session, std::string partie, bool nouvelle = true);
-    // The friend's side of a new match: the session comes with the opening.
+    // The host's side, played by a person here as Sud with the friend as Nord under settings
+    // whose joueur is joueurQuiCommence, in round 1; partie is its identifier. With nouvelle, a
+    // friend may come to it without a match (it then gets the whole record); without, only a
+    // rejoin of this very match is taken, as when waiting again after a cut.
+    static Dialogue hote(std::string partie, bool nouvelle = true);
+    // The friend's side of a new match: the match comes with the opening.
     static Dialogue invite();
-    // The friend's side rejoining its match partie (session: the host Distant as Sud, a person
-    // here as Nord).
-    static Dialogue inviteReprise(Session& session, std::string partie);
+    // The friend's side rejoining its match partie (the host Distant as Sud, a person here as
+    // Nord).
+    static Dialogue inviteReprise(std::string partie);
 
-    void connecte(Instant t);
+    // Each call that reads the match takes it as it stands now, s.
+    void connecte(const Session& s, Instant t);
     // A line as it came, without its newline.
-    void ligneRecue(std::string_view ligne, Instant t);
+    void ligneRecue(const Session& s, std::string_view ligne, Instant t);
     // A line longer than kLigneMax came, or was coming.
     void ligneTropLongue(Instant t);
     // The socket closed or failed; before connecte, it never was (Injoignable).
     void connexionPerdue(Instant t);
     void tic(Instant t);
 
-    // The friend's session for the opening it was told of; false, nothing done, when it is not
-    // that opening's.
-    bool attacher(Session& session);
+    // The friend's match, opened for the opening it was told of; false, nothing done, when it is
+    // not that opening's.
+    bool attacher(const Session& s);
+    // Takes the lines that waited for the match to have what was reported before them (the
+    // moves, the undo), now that the caller has played it.
+    void poursuivre(const Session& s);
 
-    // Whether the person here may move now, as far as the connection goes (the session says
+    // Whether the person here may move now, as far as the connection goes (the match says
     // whether it is that person's turn).
     bool peutJouer() const;
-    // The person here just played one move into the session: it is sent. Refused when it may
-    // not be played now, or is not one move of the person here: the session is then taken back
-    // to where both sides stand.
-    bool coupJoue(Instant t);
+    // The person here just played one move into s: it is sent. False when it cannot be now: it
+    // is then sent when the other side catches up on the next connection.
+    bool coupJoue(const Session& s, Instant t);
     // Asks the other side to take back our last move: the length the record would keep, none
     // when no undo can be asked now.
-    std::optional<std::size_t> demanderAnnulation(Instant t);
+    std::optional<std::size_t> demanderAnnulation(const Session& s, Instant t);
     // The person's answer to the other side's request; false when none is waiting.
     bool repondreAnnulation(bool accepte, Instant t);
-    // The person here concedes (during play): the session's abandonner is called and the other
-    // side told. False when there is nothing to concede.
-    bool abandonner(Instant t);
+    // The person here conceded, as s shows: the other side is told. False when there is nothing
+    // to tell now (it is told on the next connection).
+    bool abandonner(const Session& s, Instant t);
     // The person here leaves: the other side is told, the connection closes, the match stays.
     void partir(Instant t);
 
@@ -136,7 +141,6 @@ public:
     std::optional<std::size_t> demandeEnvoyee() const { return demandeLocale_; }
     std::optional<std::size_t> demandeRecue() const { return demandeDistante_; }
     const std::string& partie() const { return partie_; }
-    Session* session() const { return session_; }
 
 private:
     enum class Etat : std::uint8_t {
@@ -148,7 +152,7 @@ private:
         Fini,
     };
 
-    Dialogue(bool hote, Session* session, std::string partie, bool nouvelle);
+    Dialogue(bool hote, bool reprise, std::string partie, bool nouvelle);
 
     bool campLocalSud() const { return hote_; }
 
@@ -159,28 +163,29 @@ private:
     }
     void terminer(Raison r, Instant t, bool dire = true);
     bool prendreJeton(Instant t);
-    void traiter(const Message& m, Instant t);
-    void recevoirBonjour(const message::Bonjour& b, Instant t);
-    void recevoirOuverture(const message::Ouverture& o, Instant t);
-    void recevoirCoup(const message::Coup& c, Instant t);
-    void recevoirAnnuler(const message::Annuler& a, Instant t);
-    void recevoirReponse(const message::ReponseAnnuler& r, Instant t);
-    void recevoirAbandon(Instant t);
+    void traiter(const Session& s, const Message& m, Instant t);
+    void recevoirBonjour(const Session& s, const message::Bonjour& b, Instant t);
+    void recevoirOuverture(const Session& s, const message::Ouverture& o, Instant t);
+    void recevoirCoup(const Session& s, const message::Coup& c, Instant t);
+    void recevoirAnnuler(const Session& s, const message::Annuler& a, Instant t);
+    void recevoirReponse(const Session& s, const message::ReponseAnnuler& r, Instant t);
+    void recevoirAbandon(const Session& s);
     // The moves of the record after the first n, which must all be ours, sent for the other
     // side to catch up; false when some are not ours.
-    bool rattraper(std::size_t n, Instant t);
-    void entrerEnJeu(Instant t);
-    // Back to the first n moves, a concession made before kept.
-    void revenir(std::size_t n);
+    bool rattraper(const Session& s, std::size_t n, Instant t);
+    void entrerEnJeu(const Session& s, Instant t);
+    // Whether s has everything reported so far, and no line waits: a line may be taken now.
+    bool aJour(const Session& s) const;
 
     bool hote_ = false;
+    bool reprise_ = false; // the friend rejoins a match it has
     bool nouvelle_ = true;
-    Session* session_ = nullptr;
     std::string partie_;
     Etat etat_ = Etat::AvantConnexion;
-    std::optional<message::Ouverture> ouverture_; // the friend's, until its session is attached
-    std::vector<std::string> enAttente_;          // lines that came before it was
-    std::size_t partage_ = 0;                     // moves both sides have
+    std::optional<message::Ouverture> ouverture_; // the friend's, until its match is attached
+    std::deque<std::string> enAttente_; // lines waiting for the match (attached, up to date)
+    std::size_t partage_ = 0;           // moves both sides have
+    bool abandonDit_ = false;           // our concession, told on this connection
     std::optional<std::size_t> demandeLocale_, demandeDistante_;
     Instant debut_ = 0, dernierEnvoi_ = 0, derniereReception_ = 0, dernierJeton_ = 0;
     std::int64_t jetons_ = 0; // thousandths of a line

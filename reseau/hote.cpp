@@ -13,7 +13,7 @@
 
 namespace nolvara::reseau {
 
-Hote::Hote(QObject* parent) : QObject(parent) {
+Hote::Hote(const Session& match, QObject* parent) : QObject(parent), match_(match) {
     connect(&serveur_, &QTcpServer::newConnection, this, &Hote::entrante);
 }
 
@@ -21,10 +21,9 @@ Hote::~Hote() {
     arreter();
 }
 
-bool Hote::attendre(Session& session, const std::string& partie, quint16 port,
-                    const QHostAddress& adresse) {
+bool Hote::attendre(const std::string& partie, quint16 port, const QHostAddress& adresse) {
     arreter();
-    session_ = &session;
+    attend_ = true;
     partie_ = partie;
     nouvelle_ = true;
     if (!serveur_.listen(adresse, port)) return false;
@@ -41,11 +40,11 @@ void Hote::arreter() {
 void Hote::entrante() {
     while (serveur_.hasPendingConnections()) {
         QTcpSocket* s = serveur_.nextPendingConnection();
-        if (!session_ || (connexion_ && !connexion_->dialogue().fini())) {
+        if (!attend_ || (connexion_ && !connexion_->dialogue().fini())) {
             refuser(s);
             continue;
         }
-        auto* c = new Connexion(s, Dialogue::hote(*session_, partie_, nouvelle_), this);
+        auto* c = new Connexion(s, Dialogue::hote(partie_, nouvelle_), match_, this);
         connexion_ = c;
         // Once a friend has played, only a rejoin of this match is taken.
         connect(c, &Connexion::enJeu, this, [this] { nouvelle_ = false; });

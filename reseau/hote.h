@@ -29,14 +29,14 @@ public:
     static constexpr int kRefusesMax = 8;
     static constexpr int kDelaiRefus = 2'000; // ms for a turned-away peer to take its line
 
-    explicit Hote(QObject* parent = nullptr);
+    // The host of match, the one being played, which outlives it.
+    explicit Hote(const Session& match, QObject* parent = nullptr);
     ~Hote() override;
 
-    // Waits on port (0: one the system picks) of adresse for a friend to play session with (Sud
-    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier; session
-    // outlives the hosting. False, with the system's words in erreur(), when the port cannot be
-    // listened on.
-    bool attendre(Session& session, const std::string& partie, quint16 port = kPortDefaut,
+    // Waits on port (0: one the system picks) of adresse for a friend to play the match with (Sud
+    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier. False,
+    // with the system's words in erreur(), when the port cannot be listened on.
+    bool attendre(const std::string& partie, quint16 port = kPortDefaut,
                   const QHostAddress& adresse = QHostAddress::Any);
     // No longer hosts: stops listening and announcing; a friend playing is told this side left.
     void arreter();
@@ -64,8 +64,9 @@ private:
     void finDeConnexion();
     void majAnnonce();
 
+    const Session& match_;
     QTcpServer serveur_;
-    Session* session_ = nullptr;
+    bool attend_ = false; // a match to play was given
     std::string partie_;
     bool nouvelle_ = true;
     QPointer<Connexion> connexion_;

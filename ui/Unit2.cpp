@@ -4,6 +4,7 @@
 #include "ui/Unit2.h"
 
 #include "joueurs/arbitre.h"
+#include "joueurs/personne.h"
 #include "ui/accessibilite.h"
 #include "ui/apparence.h"
 #include "ui/boites.h"
@@ -20,8 +21,9 @@
 
 namespace nolvara {
 
-TForm2::TForm2(Arbitre& arbitre, QWidget* parent)
-    : QDialog(parent), arbitre_(arbitre), presentation_(arbitre),
+TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion, QWidget* parent)
+    : QDialog(parent), arbitre_(arbitre), personne_(personne),
+      presentation_(arbitre, personne, reflexion),
       ajustement_(*this, QSize(1298, 799), disposition_) {
     setWindowTitle(QStringLiteral("Nolvara"));
     setSizeGripEnabled(false);
@@ -78,7 +80,7 @@ TForm2::TForm2(Arbitre& arbitre, QWidget* parent)
     gestes_.aide = [this] { Button1->click(); };
     gestes_.annuler = [this] { arbitre_.annuler(); };
     gestes_.retablir = [this] { arbitre_.retablir(); };
-    gestes_.conseiller = [this] { arbitre_.conseiller(profondeurConseil_); };
+    gestes_.conseiller = [this] { presentation_.conseiller(profondeurConseil_); };
     installerRaccourcis(*this, gestes_);
 
     connect(&presentation_, &Presentation::aPeindre, this, &TForm2::peindre);
@@ -119,7 +121,7 @@ TForm2::Etat TForm2::etat() const {
     if (ferme_ || !isVisible()) return Etat::Fermee;
     if (boite_ || l.enMessage()) return Etat::Message;
     if (l.enCours()) return Etat::Lecture;
-    return arbitre_.attendUnJoueur() ? Etat::Ordinateur : Etat::Repos;
+    return presentation_.auRepos() ? Etat::Repos : Etat::Attente;
 }
 
 // The board as the presentation shows it, the buttons that may act, the advice in words.
@@ -135,7 +137,7 @@ void TForm2::peindre(bool maintenant) {
     boutonAnnuler->setEnabled(!ferme_ && isVisible() && arbitre_.peutAnnuler());
     boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
     boutonConseil->setEnabled(repos);
-    boutonAbandonner->setEnabled(repos);
+    boutonAbandonner->setEnabled(!ferme_ && isVisible() && arbitre_.peutAbandonner());
     const std::optional<Conseil>& c = presentation_.conseil();
     ligneConseil->setText(c ? texteConseil(*c, profondeurConseil_) : QString());
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
@@ -143,7 +145,9 @@ void TForm2::peindre(bool maintenant) {
 
 void TForm2::finLecture() {
     if (ferme_) return;
-    if (ouverture_ && arbitre_.session().attente() != Session::Attente::Ordinateur) {
+    // The opening is over once no player works on its move here: the computer's first moves are
+    // part of it.
+    if (ouverture_ && arbitre_.auRepos()) {
         ouverture_ = false;
         emit ouvertureTerminee();
     }
@@ -178,13 +182,13 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
     if (etat() != Etat::Repos) return;
     std::int32_t ligne = 0, colonne = -1;
     geometrie::trouSousPoint(X, Y, ligne, colonne);
-    arbitre_.presser({static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)});
+    personne_.presser({static_cast<std::int8_t>(ligne), static_cast<std::int8_t>(colonne)});
 }
 
 void TForm2::jouerColonne(int colonne) {
     if (etat() != Etat::Repos) return;
     const Partie& p = arbitre_.session().partie();
-    arbitre_.presser(
+    personne_.presser(
         {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)});
 }
 
@@ -193,7 +197,7 @@ void TForm2::jouerSelection() {
 }
 
 void TForm2::abandonner() {
-    if (etat() != Etat::Repos || !presentation_.auRepos()) return;
+    if (boite_ || !arbitre_.peutAbandonner()) return;
     QAbstractButton* oui = nullptr;
     boite_ = question(this, tr("Abandonner la partie ?"), false, &oui);
     connect(boite_, &QMessageBox::finished, this, [this, oui] {

@@ -24,15 +24,19 @@ class QPushButton;
 namespace nolvara {
 
 class Arbitre;
+class JoueurPersonne;
+class Reflexion;
 class TPaintBox;
 
 class TForm2 : public QDialog {
     Q_OBJECT
 public:
     // What the window is doing; presses and keys count at rest only, or end a move being shown.
-    enum class Etat { Fermee, Repos, Ordinateur, Lecture, Message };
+    // Attente: another player is to move (the computer thinks, or the friend over the network).
+    enum class Etat { Fermee, Repos, Attente, Lecture, Message };
 
-    explicit TForm2(Arbitre& arbitre, QWidget* parent = nullptr);
+    TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
+           QWidget* parent = nullptr);
 
     TPaintBox* PaintBox1;
     QLabel* Label1;
@@ -84,6 +88,7 @@ private:
     void finLecture();
 
     Arbitre& arbitre_;
+    JoueurPersonne& personne_;
     Presentation presentation_;
     Gestes gestes_;
     Disposition disposition_;

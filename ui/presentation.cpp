@@ -4,32 +4,47 @@
 #include "ui/presentation.h"
 
 #include "joueurs/arbitre.h"
+#include "joueurs/personne.h"
+#include "joueurs/reflexion.h"
 #include "ui/textes.h"
 
 #include <QStringList>
 
+#include <utility>
+
 namespace nolvara {
 
-Presentation::Presentation(Arbitre& arbitre, QObject* parent) : QObject(parent), arbitre_(arbitre) {
+Presentation::Presentation(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
+                           QObject* parent)
+    : QObject(parent), arbitre_(arbitre), personne_(personne), reflexion_(reflexion) {
     connect(&lecture_, &Lecture::imageChangee, this, [this] { emit aPeindre(true); });
     connect(&lecture_, &Lecture::statut, this, &Presentation::statut);
     connect(&lecture_, &Lecture::message, this, &Presentation::message);
     connect(&lecture_, &Lecture::terminee, this, &Presentation::finLecture);
     connect(&arbitre_, &Arbitre::aMontrer, this, &Presentation::tourEnCours);
-    connect(&arbitre_, &Arbitre::conseil, this, [this](const Conseil& c) {
-        if (c.colonne == 0) return;
+    connect(&reflexion_, &Reflexion::conseilPret, this, [this](const Conseil& c) {
+        if (!std::exchange(conseilDemande_, false) || c.colonne == 0) return;
         conseil_ = c;
         emit aPeindre(false);
     });
     // The advice holds for the match it was asked on only.
     connect(&arbitre_, &Arbitre::changee, this, [this] {
+        conseilDemande_ = false;
         conseil_.reset();
         emit aPeindre(false);
     });
+    connect(&personne_, &JoueurPersonne::mainChangee, this, [this] { emit aPeindre(false); });
 }
 
 bool Presentation::auRepos() const {
-    return !lecture_.enCours() && arbitre_.attendUnePersonne();
+    return !lecture_.enCours() && arbitre_.ouverte() && personne_.aLaMain();
+}
+
+void Presentation::conseiller(int profondeur) {
+    if (!auRepos()) return;
+    conseilDemande_ = true;
+    const Partie& p = arbitre_.session().partie();
+    reflexion_.conseiller(p, profondeur);
 }
 
 VuePlateau Presentation::vue() const {
@@ -51,6 +66,7 @@ VuePlateau Presentation::vue() const {
 }
 
 void Presentation::ouvrir() {
+    conseilDemande_ = false;
     selection_.effacer();
     annonce_.clear();
     conseil_.reset();

@@ -3,7 +3,8 @@
 
 // What the board shows of the match that the arbitre runs, as one VuePlateau: each turn's steps
 // played back, the rings (the last move, the keyboard's selection, the advice) and what the live
-// status says of the computer's moves. The board window paints it and shows the rest.
+// status says of the computer's moves. The board window paints it and shows the rest. The advice
+// is the computer's, asked for the person at this screen while it has the turn.
 #pragma once
 
 #include "cpu/conseil.h"
@@ -19,19 +20,25 @@
 namespace nolvara {
 
 class Arbitre;
+class JoueurPersonne;
+class Reflexion;
 
 class Presentation : public QObject {
     Q_OBJECT
 public:
-    explicit Presentation(Arbitre& arbitre, QObject* parent = nullptr);
+    Presentation(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
+                 QObject* parent = nullptr);
 
     Lecture& lecture() { return lecture_; }
     const Lecture& lecture() const { return lecture_; }
     // The board as it stands now.
     VuePlateau vue() const;
-    // Whether a person here may act: nothing is shown, and the match waits for one.
+    // Whether a person here may play: nothing is shown, and the person has the turn.
     bool auRepos() const;
     const std::optional<Conseil>& conseil() const { return conseil_; }
+    // The computer's advice for the side to move at depth profondeur, while a person here may
+    // play; it holds until the match changes.
+    void conseiller(int profondeur);
 
     // A new opening: the rings and the live status start afresh.
     void ouvrir();
@@ -55,10 +62,13 @@ private:
     void finLecture();
 
     Arbitre& arbitre_;
+    JoueurPersonne& personne_;
+    Reflexion& reflexion_;
     Lecture lecture_;
     Selection selection_;
     std::optional<Conseil> conseil_;
-    std::vector<int> annonce_; // the computer's columns since a person's last move
+    bool conseilDemande_ = false; // an advice asked for the match as it stands
+    std::vector<int> annonce_;    // the computer's columns since a person's last move
 };
 
 } // namespace nolvara

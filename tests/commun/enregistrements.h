@@ -22,12 +22,9 @@ struct Enregistrement {
     Partie partie; // where the moves lead
 };
 
-// The computer's move in column colonne, alone: its chooser gives it once.
-inline Tour coupOrdinateur(const Partie& p, std::uint8_t colonne) {
-    bool joue = false;
-    return jouerTour(
-        p, std::nullopt,
-        [&](const Partie&) -> std::uint8_t { return joue ? 0 : (joue = true, colonne); }, false);
+// Whether the computer plays the side to move, as the match's settings have it.
+inline bool ordinateurAuTrait(const Partie& p) {
+    return p.nbJoueurs == 0 || (p.nbJoueurs == 1 && p.joueur == p.joueurCPU);
 }
 
 // A legal column of the side to move, drawn at random; 0 when it has none.
@@ -39,33 +36,33 @@ inline std::uint8_t colonneAuHasard(const Partie& p, std::mt19937& rng) {
 
 // A match opened from reglages and played for at most nbCoups moves, or to its end. A person
 // presses a pit at random, now and then one the rules refuse (which records nothing); the
-// computer chooses through jouerCPU, a move at a time or a whole turn at once.
+// computer chooses through jouerCPU.
 inline Enregistrement partieAuHasard(const Partie& reglages, std::mt19937& rng,
                                      std::size_t nbCoups) {
     Enregistrement e{reglagesDe(reglages), {}, ouvrirPartie(reglages, false).partie};
-    const Choix cpu = [&rng](const Partie& p) { return jouerCPU(p, rng); };
+    const auto jouer = [&e](Trou t, bool ordinateur) {
+        const Tour tour = jouerTour(e.partie, t, ordinateur, false);
+        noterCoups(e.coups, tour);
+        e.partie = tour.partie;
+    };
+    const auto colonne = [](int c) { return static_cast<std::int8_t>(c); };
+    const auto cpu = [&] {
+        return Trou{colonne(ligneDe(e.partie.joueur)), colonne(jouerCPU(e.partie, rng))};
+    };
     while (e.coups.size() < nbCoups && !finie(e.partie)) {
-        Tour t(e.partie);
-        if (!auTourDeLOrdinateur(e.partie)) {
-            Trou presse{static_cast<std::int8_t>(ligneDe(e.partie.joueur)),
-                        static_cast<std::int8_t>(colonneAuHasard(e.partie, rng))};
+        if (!ordinateurAuTrait(e.partie)) {
+            Trou presse{colonne(ligneDe(e.partie.joueur)), colonne(colonneAuHasard(e.partie, rng))};
             if (rng() % 8 == 0)
-                presse = {static_cast<std::int8_t>(rng() % 3),
-                          static_cast<std::int8_t>(static_cast<int>(rng() % 9) - 1)};
-            t = jouerTour(e.partie, presse, {}, false);
+                presse = {colonne(static_cast<int>(rng() % 3)),
+                          colonne(static_cast<int>(rng() % 9) - 1)};
+            jouer(presse, false);
         } else if (rng() % 2 == 0) {
-            t = jouerTour(e.partie, std::nullopt, cpu, false);
+            // The computer's whole turn, as the window plays it, up to the moves wanted.
+            do jouer(cpu(), true);
+            while (e.coups.size() < nbCoups && !finie(e.partie) && ordinateurAuTrait(e.partie));
         } else {
-            t = coupOrdinateur(e.partie, jouerCPU(e.partie, rng));
+            jouer(cpu(), true);
         }
-        const std::size_t garder = std::min(t.coups.size(), nbCoups - e.coups.size());
-        noterCoups(e.coups, t, garder);
-        // A turn cut short leaves the match its last kept move left, as a window closed during
-        // the computer's moves does.
-        if (garder == t.coups.size())
-            e.partie = t.partie;
-        else if (garder > 0)
-            e.partie = t.coups[garder - 1].partie;
     }
     return e;
 }
@@ -90,7 +87,7 @@ inline Enregistrement partieLongue(std::int32_t nbManches, std::uint32_t graine)
                 const Tour t = jouerTour(e.partie,
                                          Trou{static_cast<std::int8_t>(ligneDe(e.partie.joueur)),
                                               static_cast<std::int8_t>(colonne)},
-                                         {}, false);
+                                         false, false);
                 noterCoups(e.coups, t);
                 e.partie = t.partie;
             }

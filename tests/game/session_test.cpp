@@ -35,15 +35,12 @@ std::uint8_t auHasard(const Partie& p, std::mt19937& rng) {
     return cp.nb_coups ? cp.coups[rng() % static_cast<unsigned>(cp.nb_coups)] : 0;
 }
 
-// Plays whoever is to move at random for n moves at most, a person by a press.
+// Plays whoever is to move at random for n moves at most.
 void jouerAuHasard(Session& s, std::mt19937& rng, int n) {
     for (int i = 0; i < n && s.attente() != A::Fin; ++i) {
         const std::uint8_t c = auHasard(s.partie(), rng);
         ASSERT_NE(c, 0) << "the side to move can move";
-        if (s.attente() == A::Personne)
-            ASSERT_TRUE(s.presser(trou(s.partie(), c)));
-        else
-            ASSERT_TRUE(s.jouer(c));
+        ASSERT_TRUE(s.jouer(trou(s.partie(), c)));
     }
 }
 
@@ -74,20 +71,20 @@ TEST(Session, QuiJoueChaqueCamp) {
     // A friend over the network plays Nord: the host's side waits for a press, then the friend.
     Session reseau(reglages(2), Joueur::Personne, Joueur::Distant);
     EXPECT_EQ(reseau.attente(), A::Personne);
-    ASSERT_TRUE(reseau.presser(trou(reseau.partie(), 3)));
+    ASSERT_TRUE(reseau.jouer(trou(reseau.partie(), 3)));
     EXPECT_EQ(reseau.attente(), A::Distant);
-    EXPECT_FALSE(reseau.presser(trou(reseau.partie(), 3))) << "no press while the friend moves";
+    EXPECT_TRUE(reseau.ici(true));
+    EXPECT_FALSE(reseau.ici(false));
 }
 
-// Each way in plays through the turn engine only for the player who is to move, and a move the
-// rules refuse changes nothing.
-TEST(Session, ChaqueJoueurJoueQuandIlEstAuTrait) {
+// The move of the side to move goes through the turn engine, recorded as its player's; a move
+// the rules refuse changes nothing, and only a person here is told why.
+TEST(Session, LeCoupDuCampAuTrait) {
     Session s(reglages(1, false));
     const Partie ouverture = s.partie();
-    EXPECT_FALSE(s.jouer(3)) << "the computer does not play the person's side";
 
     // A refused press: its message, nothing recorded.
-    const std::optional<Tour> refus = s.presser({1, 2});
+    const std::optional<Tour> refus = s.jouer({1, 2});
     ASSERT_TRUE(refus);
     EXPECT_EQ(refus->refus, Refus::PasAVous);
     EXPECT_EQ(test::messages(refus->etapes).size(), 1u);
@@ -95,7 +92,7 @@ TEST(Session, ChaqueJoueurJoueQuandIlEstAuTrait) {
     EXPECT_TRUE(s.coups().empty());
 
     // A press: the turn engine's own turn, recorded as the person's.
-    const std::optional<Tour> t = s.presser(trou(ouverture, 4));
+    const std::optional<Tour> t = s.jouer(trou(ouverture, 4));
     ASSERT_TRUE(t);
     const Tour attendu = jouerTour(ouverture, trou(ouverture, 4));
     EXPECT_EQ(t->partie, attendu.partie);
@@ -104,21 +101,29 @@ TEST(Session, ChaqueJoueurJoueQuandIlEstAuTrait) {
     ASSERT_EQ(s.coups().size(), 1u);
     EXPECT_EQ(s.coups()[0], (CoupEnregistre{true, 4, false}));
     EXPECT_EQ(s.attente(), A::Ordinateur);
-    EXPECT_FALSE(s.presser(trou(s.partie(), 1))) << "no press while the computer moves";
 
-    // The computer's choice, refused by the rules, then played once.
+    // The computer's choice, refused by the rules without a word, then played once.
     const Partie avant = s.partie();
-    EXPECT_FALSE(s.jouer(0));
-    EXPECT_FALSE(s.jouer(7));
+    EXPECT_FALSE(s.jouer(trou(avant, 0)));
+    EXPECT_FALSE(s.jouer(trou(avant, 7)));
     EXPECT_EQ(s.partie(), avant);
     const std::uint8_t c = coupsPossibles(avant.TableauJeu, avant.TableauFosses, false).coups[0];
-    const std::optional<Tour> cpu = s.jouer(c);
+    const std::optional<Tour> cpu = s.jouer(trou(avant, c));
     ASSERT_TRUE(cpu);
     ASSERT_EQ(cpu->coups.size(), 1u);
     EXPECT_TRUE(cpu->coups[0].parOrdinateur);
     EXPECT_EQ(s.partie().colonneCPU, c);
     ASSERT_EQ(s.coups().size(), 2u);
     EXPECT_EQ(s.coups()[1], (CoupEnregistre{false, c, true}));
+
+    // A friend's move that the rules refuse is refused without a word too.
+    Session reseau(reglages(2), Joueur::Distant, Joueur::Personne);
+    const Partie o = reseau.partie();
+    EXPECT_FALSE(reseau.jouer(trou(o, 7)));
+    EXPECT_FALSE(reseau.jouer({1, 3}));
+    EXPECT_EQ(reseau.partie(), o);
+    ASSERT_TRUE(reseau.jouer(trou(o, 3)));
+    EXPECT_FALSE(reseau.coups()[0].parOrdinateur);
 }
 
 // Undo takes back the person's last move with the computer's replies; redo plays them again; a
@@ -126,11 +131,12 @@ TEST(Session, ChaqueJoueurJoueQuandIlEstAuTrait) {
 TEST(Session, AnnulerEtRetablirContreLOrdinateur) {
     Session s(reglages(1, true)); // the computer opens
     EXPECT_FALSE(s.peutAnnuler());
-    ASSERT_TRUE(s.jouer(2));
+    ASSERT_TRUE(s.jouer(trou(s.partie(), 2)));
     EXPECT_FALSE(s.peutAnnuler()) << "the computer's opening move is not the person's";
     std::mt19937 rng(7);
-    ASSERT_TRUE(s.presser(trou(s.partie(), auHasard(s.partie(), rng))));
-    while (s.attente() == A::Ordinateur) ASSERT_TRUE(s.jouer(auHasard(s.partie(), rng)));
+    ASSERT_TRUE(s.jouer(trou(s.partie(), auHasard(s.partie(), rng))));
+    while (s.attente() == A::Ordinateur)
+        ASSERT_TRUE(s.jouer(trou(s.partie(), auHasard(s.partie(), rng))));
     const Partie apres = s.partie();
     const std::vector<CoupEnregistre> record(s.coups().begin(), s.coups().end());
     ASSERT_GE(record.size(), 3u);
@@ -151,7 +157,7 @@ TEST(Session, AnnulerEtRetablirContreLOrdinateur) {
     const Partie ici = s.partie();
     const std::uint8_t autre = coupsPossibles(ici.TableauJeu, ici.TableauFosses, ici.joueur)
                                    .coups[record[1].colonne == 1 ? 1 : 0];
-    ASSERT_TRUE(s.presser(trou(ici, autre)));
+    ASSERT_TRUE(s.jouer(trou(ici, autre)));
     EXPECT_FALSE(s.peutRetablir());
     EXPECT_EQ(s.coups().size(), 2u);
     EXPECT_EQ(s.coups()[1].colonne, autre);
@@ -195,8 +201,8 @@ TEST(Session, UnRecordFauxEstRefuseAuBonCoup) {
     const Partie r = reglages(2);
     const Session base = [&] {
         Session s(r);
-        s.presser({2, 3});
-        s.presser({1, 4});
+        s.jouer({2, 3});
+        s.jouer({1, 4});
         return s;
     }();
     ASSERT_EQ(base.coups().size(), 2u);
@@ -285,9 +291,9 @@ TEST(Session, AbandonnerFinitLaPartieEtRienDAutre) {
 TEST(Session, RevenirAvantLeDernierCoupDUnCamp) {
     Session s(reglages(2), Joueur::Personne, Joueur::Distant);
     EXPECT_FALSE(s.avantDernierCoupDe(true));
-    ASSERT_TRUE(s.presser({2, 1}));
-    ASSERT_TRUE(s.jouer(6));
-    ASSERT_TRUE(s.presser({2, 2}));
+    ASSERT_TRUE(s.jouer({2, 1}));
+    ASSERT_TRUE(s.jouer({1, 6}));
+    ASSERT_TRUE(s.jouer({2, 2}));
     EXPECT_EQ(s.avantDernierCoupDe(true), 2u);
     EXPECT_EQ(s.avantDernierCoupDe(false), 1u);
     EXPECT_EQ(s.cibleAnnulation(), 2u);
@@ -302,7 +308,7 @@ TEST(Session, RevenirAvantLeDernierCoupDUnCamp) {
 TEST(Session, UnePartiePoseeALaMainNeSEnregistrePas) {
     Session s(reglages(2));
     EXPECT_TRUE(s.enregistrable());
-    ASSERT_TRUE(s.presser({2, 2}));
+    ASSERT_TRUE(s.jouer({2, 2}));
     Partie p = s.partie();
     p.TableauJeu.Tableau(1, 1) = 9;
     s.poser(p);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -81,10 +82,7 @@ void verifierTour(const Partie& depart, const Tour& t) {
         ASSERT_TRUE(r.bon());
         EXPECT_EQ(c.apres, r.tableau);
         EXPECT_EQ(c.gagne, r.gagne);
-        if (c.parOrdinateur) {
-            EXPECT_TRUE(auTourDeLOrdinateur(avant));
-            EXPECT_EQ(c.partie.colonneCPU, c.colonne);
-        }
+        if (c.parOrdinateur) EXPECT_EQ(c.partie.colonneCPU, c.colonne);
 
         ASSERT_GE(c.fin, debut);
         ASSERT_LE(c.fin, t.etapes.size());
@@ -173,26 +171,31 @@ void verifierTour(const Partie& depart, const Tour& t) {
     EXPECT_EQ(t.partie, avant);
 }
 
-// A chooser that plays the columns of a script in turn, then declines, and notes every match it
-// is asked about.
-struct Script {
-    std::vector<std::uint8_t> colonnes;
-    std::vector<Partie> appels;
+// The pit of column c on the row of the side to move in p.
+Trou trouDe(const Partie& p, int c) {
+    return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c)};
+}
 
-    Choix choix() {
-        return [this](const Partie& p) -> std::uint8_t {
-            appels.push_back(p);
-            return appels.size() <= colonnes.size() ? colonnes[appels.size() - 1] : 0;
-        };
+// Whole matches, one call of the engine a move, as a driver plays them: choisir gives the column
+// of the side to move (0: stop), played as the computer's when ordinateur says so. The calls'
+// steps and moves end to end, each move's steps running to the end of its call.
+Tour enchainer(const Partie& depart, const std::function<int(const Partie&)>& choisir,
+               const std::function<bool(const Partie&)>& ordinateur, bool images = true) {
+    Tour tout(depart, images);
+    while (!finie(tout.partie)) {
+        const int c = choisir(tout.partie);
+        if (c == 0) break;
+        const Tour t =
+            jouerTour(tout.partie, trouDe(tout.partie, c), ordinateur(tout.partie), images);
+        EXPECT_EQ(t.refus, Refus::Aucun);
+        if (t.coups.size() != 1) break;
+        const std::size_t debut = tout.etapes.size();
+        tout.etapes.insert(tout.etapes.end(), t.etapes.begin(), t.etapes.end());
+        tout.coups.push_back(t.coups[0]);
+        tout.coups.back().fin = debut + t.etapes.size();
+        tout.partie = t.partie;
     }
-};
-
-// A chooser that must not be asked.
-Choix jamais() {
-    return [](const Partie&) -> std::uint8_t {
-        ADD_FAILURE() << "the computer was asked for a move";
-        return 0;
-    };
+    return tout;
 }
 
 struct CasCoup {
@@ -227,7 +230,7 @@ TEST(Tour, UnCoupMontreChaqueGraineEtFinitSurSonResultat) {
     for (const CasCoup& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_EQ(test::grainesEnTout(c.avant.TableauJeu), kGrainesTotal);
-        const Tour t = jouerTour(c.avant, c.presse, jamais());
+        const Tour t = jouerTour(c.avant, c.presse);
         verifierTour(c.avant, t);
         ASSERT_EQ(t.coups.size(), 1u);
         EXPECT_FALSE(t.coups[0].parOrdinateur);
@@ -326,7 +329,7 @@ TEST(Tour, LaFinDUneMancheSeMontreDansLOrdre) {
     for (const CasManche& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_EQ(test::grainesEnTout(c.avant.TableauJeu), kGrainesTotal);
-        const Tour t = jouerTour(c.avant, c.presse, jamais());
+        const Tour t = jouerTour(c.avant, c.presse);
         verifierTour(c.avant, t);
         ASSERT_EQ(t.coups.size(), 1u);
         EXPECT_EQ(test::messages(t.etapes), c.messages);
@@ -376,17 +379,8 @@ TEST(Tour, LaFinDuMatchSeDitEtPlusRienNeSeJoue) {
         // Played by a person, then by the computer.
         for (bool ordinateur : {false, true}) {
             SCOPED_TRACE(std::string(c.nom) + (ordinateur ? ", l'ordinateur" : ", une personne"));
-            Partie avant = c.avant;
-            Script script{{c.colonne}, {}};
-            std::optional<Trou> presse;
-            if (ordinateur) {
-                avant.nbJoueurs = 1;
-                avant.joueurCPU = avant.joueur;
-            } else {
-                presse = Trou{static_cast<std::int8_t>(ligneDe(avant.joueur)),
-                              static_cast<std::int8_t>(c.colonne)};
-            }
-            const Tour t = jouerTour(avant, presse, ordinateur ? script.choix() : jamais());
+            const Partie& avant = c.avant;
+            const Tour t = jouerTour(avant, trouDe(avant, c.colonne), ordinateur);
             verifierTour(avant, t);
             ASSERT_EQ(t.coups.size(), 1u);
             EXPECT_EQ(t.coups[0].parOrdinateur, ordinateur);
@@ -394,22 +388,17 @@ TEST(Tour, LaFinDuMatchSeDitEtPlusRienNeSeJoue) {
             ASSERT_FALSE(t.etapes.empty());
             EXPECT_EQ(t.etapes.back().sorte, Etape::Sorte::Message) << "it ends the tour";
             EXPECT_EQ(t.partie.issue, c.issue);
-            EXPECT_EQ(script.appels.size(), ordinateur ? 1u : 0u);
 
             // Over: neither a press nor the computer plays, with or without pictures.
-            for (bool images : {true, false}) {
-                for (const std::optional<Trou>& p :
-                     {std::optional<Trou>{}, std::optional<Trou>{Trou{2, 1}},
-                      std::optional<Trou>{Trou{1, 1}}, std::optional<Trou>{Trou{0, -1}}}) {
-                    Partie apres = t.partie;
-                    apres.nbJoueurs = 0;
-                    const Tour rien = jouerTour(apres, p, jamais(), images);
-                    EXPECT_TRUE(rien.etapes.empty());
-                    EXPECT_TRUE(rien.coups.empty());
-                    EXPECT_EQ(rien.refus, Refus::Aucun);
-                    EXPECT_EQ(rien.partie, apres);
-                }
-            }
+            for (bool images : {true, false})
+                for (bool parOrdinateur : {false, true})
+                    for (const Trou p : {Trou{2, 1}, Trou{1, 1}, Trou{1, 3}, Trou{0, -1}}) {
+                        const Tour rien = jouerTour(t.partie, p, parOrdinateur, images);
+                        EXPECT_TRUE(rien.etapes.empty());
+                        EXPECT_TRUE(rien.coups.empty());
+                        EXPECT_EQ(rien.refus, Refus::Aucun);
+                        EXPECT_EQ(rien.partie, t.partie);
+                    }
         }
     }
 }
@@ -436,103 +425,89 @@ TEST(Tour, UnePresseRefuseeDonneUnMessageEtNeChangeRien) {
     };
     for (const auto& c : cas) {
         for (bool images : {true, false}) {
-            const Tour t = jouerTour(p, c.presse, jamais(), images);
+            const Tour t = jouerTour(p, c.presse, false, images);
             EXPECT_EQ(t.refus, c.refus);
             ASSERT_EQ(sortes(t.etapes), "M");
             EXPECT_EQ(t.etapes[0].message, Message{c.sorte});
             EXPECT_EQ(t.etapes[0].partie, p);
             EXPECT_TRUE(t.coups.empty());
             EXPECT_EQ(t.partie, p);
+            // The computer's choice is never refused in play: should it be, it says nothing.
+            const Tour cpu = jouerTour(p, c.presse, true, images);
+            EXPECT_EQ(cpu.refus, c.refus);
+            EXPECT_TRUE(cpu.etapes.empty());
+            EXPECT_TRUE(cpu.coups.empty());
+            EXPECT_EQ(cpu.partie, p);
         }
     }
 }
 
-TEST(Tour, LOrdinateurJoueTantQuIlEstAuTrait) {
-    // Against the computer (Nord): the person's move, then the computer's replies until the
-    // person is to move again.
-    {
-        SCOPED_TRACE("une personne contre l'ordinateur");
-        Partie p = partie(positionInitiale(), fossesInitiales(), true);
-        p.nbJoueurs = 1;
-        p.joueurCPU = false;
-        // The computer plays its highest legal column.
-        std::vector<Partie> appels;
-        const Choix plusHaute = [&appels](const Partie& q) -> std::uint8_t {
-            appels.push_back(q);
-            const TCoups cp = coupsPossibles(q.TableauJeu, q.TableauFosses, q.joueur);
-            return cp.nb_coups > 0 ? cp.coups[cp.nb_coups - 1] : 0;
-        };
-        const Tour t = jouerTour(p, Trou{2, 1}, plusHaute);
-        verifierTour(p, t);
-        ASSERT_GE(t.coups.size(), 2u);
-        EXPECT_FALSE(t.coups[0].parOrdinateur);
-        ASSERT_EQ(appels.size(), t.coups.size() - 1);
-        for (std::size_t i = 1; i < t.coups.size(); ++i) {
-            EXPECT_TRUE(t.coups[i].parOrdinateur);
-            EXPECT_FALSE(t.coups[i].camp);
-            EXPECT_EQ(appels[i - 1], t.coups[i - 1].partie) << "asked on the match as it stands";
-            const TCoups cp = coupsPossibles(appels[i - 1].TableauJeu, appels[i - 1].TableauFosses,
-                                             appels[i - 1].joueur);
-            EXPECT_EQ(t.coups[i].colonne, cp.coups[cp.nb_coups - 1]) << "the chooser's column";
+// A move of the computer and the same move by a person: the same match after it, the same
+// pictures but for their order at a round's end (the computer's move shows the board before the
+// round's messages, a person's after them, as the board window has always shown them), and the
+// computer's column noted for the board's colour.
+TEST(Tour, LeCoupDeLOrdinateurEtCeluiDUnePersonne) {
+    const Partie ouverture = partie(positionInitiale(), fossesInitiales(), false);
+    const Partie finManche =
+        partie(position({3, 3, 2, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, 12, 24), fossesInitiales(), false);
+    for (const Partie& p : {ouverture, finManche}) {
+        const int c = p == ouverture ? 4 : 3;
+        const Tour personne = jouerTour(p, trouDe(p, c), false);
+        const Tour ordinateur = jouerTour(p, trouDe(p, c), true);
+        verifierTour(p, personne);
+        verifierTour(p, ordinateur);
+        ASSERT_EQ(ordinateur.coups.size(), 1u);
+        EXPECT_TRUE(ordinateur.coups[0].parOrdinateur);
+        EXPECT_EQ(ordinateur.partie.colonneCPU, c);
+        EXPECT_EQ(personne.partie.colonneCPU, p.colonneCPU);
+        Partie memeColonne = personne.partie;
+        memeColonne.colonneCPU = c;
+        EXPECT_EQ(ordinateur.partie, memeColonne);
+        EXPECT_EQ(test::messages(ordinateur.etapes), test::messages(personne.etapes));
+        const std::string s = sortes(ordinateur.etapes);
+        if (p == finManche) {
+            EXPECT_EQ(s.substr(s.find('p')), "pIMSII");
+            EXPECT_EQ(sortes(personne.etapes).substr(s.find('p')), "pMSIII");
+        } else {
+            EXPECT_EQ(s, sortes(personne.etapes));
         }
-        EXPECT_TRUE(t.partie.joueur) << "the person is to move";
-        EXPECT_EQ(t.partie.colonneCPU, t.coups.back().colonne);
-        EXPECT_EQ(trouCPU(t.partie), (Trou{1, static_cast<std::int8_t>(t.coups.back().colonne)}));
     }
+}
+
+// A driver asks the computer while it is to move: after a move that leaves the person no move,
+// and at a round's opening when the computer opens it.
+TEST(Tour, LOrdinateurRejoueQuandLAutreNePeutPas) {
     // The computer (Sud) plays twice, Nord having no pit to play; then nobody can move and the
-    // drawn round keeps its opener: the computer again, which declines, or the person.
+    // drawn round keeps its opener.
     const T_Fosses rejoue = avec(avec(avec(T_Fosses{}, 1, 6, kNord), 2, 1, kSud), 2, 2, kSud);
     for (bool ouvre : {true, false}) {
         SCOPED_TRACE(ouvre ? "l'ordinateur ouvre la manche" : "la personne ouvre la manche");
         Partie p = partie(position({3, 3, 3, 3, 2, 0}, {2, 0, 0, 0, 0, 0}, 16, 16), rejoue, true);
-        p.nbJoueurs = 1;
-        p.joueurCPU = true;
         p.joueurQuiCommence = ouvre;
-        Script script{{1, 2}, {}};
-        const Tour t = jouerTour(p, std::nullopt, script.choix());
+        const std::vector<int> script{1, 2};
+        std::size_t appels = 0;
+        const Tour t = enchainer(
+            p,
+            [&](const Partie& q) {
+                if (!q.joueur) return 0; // the person's turn: the driver stops
+                ++appels;
+                return appels <= script.size() ? script[appels - 1] : 0;
+            },
+            [](const Partie& q) { return q.joueur; });
         verifierTour(p, t);
         ASSERT_EQ(t.coups.size(), 2u);
         EXPECT_TRUE(t.coups[0].camp && t.coups[1].camp);
+        EXPECT_TRUE(t.coups[0].parOrdinateur && t.coups[1].parOrdinateur);
         EXPECT_EQ(t.coups[1].gagne, kEgalite);
-        EXPECT_EQ(script.appels.size(), ouvre ? 3u : 2u);
-        for (const Partie& a : script.appels) EXPECT_TRUE(a.joueur);
         EXPECT_EQ(t.partie.joueur, ouvre);
         EXPECT_EQ(t.partie.manche, 2);
+        EXPECT_EQ(trouCPU(t.partie), Trou{});
     }
-    // Between two persons the computer is never asked.
-    const Partie deux = partie(positionInitiale(), fossesInitiales(), true);
-    const Tour t = jouerTour(deux, Trou{2, 3}, jamais());
-    verifierTour(deux, t);
-    EXPECT_EQ(t.coups.size(), 1u);
-    // A chooser that names a column the rules refuse (none, off the board, empty, not the
-    // computer's) ends the computer's turn without a move, rather than being asked forever.
-    Partie vide = partie(positionInitiale(), fossesInitiales(), true);
-    vide.nbJoueurs = 0;
-    vide.TableauJeu.Tableau(2, 2) = 0;
-    vide.TableauJeu.Tableau(1, 2) = 8;
-    vide.TableauFosses(2, 3) = kPersonne;
-    for (std::uint8_t refusee : {0, 7, 2, 3}) {
-        int appels = 0;
-        const Tour t = jouerTour(vide, std::nullopt, [&](const Partie&) -> std::uint8_t {
-            ++appels;
-            return refusee;
-        });
-        EXPECT_EQ(appels, 1) << int(refusee);
-        EXPECT_TRUE(t.coups.empty()) << int(refusee);
-        EXPECT_EQ(t.partie, vide) << int(refusee);
-    }
-    // Without a chooser, the computer's turn waits.
-    Partie attente = deux;
-    attente.nbJoueurs = 0;
-    const Tour sans = jouerTour(attente, std::nullopt);
-    EXPECT_TRUE(sans.coups.empty());
-    EXPECT_EQ(sans.partie, attente);
-    EXPECT_EQ(sortes(sans.etapes), "I");
 }
 
 // Random legal moves for whichever side is to move, for at most coupsMax moves.
-Choix auHasard(std::mt19937& rng, int coupsMax) {
-    return [&rng, reste = coupsMax](const Partie& p) mutable -> std::uint8_t {
+std::function<int(const Partie&)> auHasard(std::mt19937& rng, int coupsMax) {
+    return [&rng, reste = coupsMax](const Partie& p) mutable -> int {
         if (reste-- <= 0) return 0;
         const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, p.joueur);
         EXPECT_GT(cp.nb_coups, 0) << "the side to move can move";
@@ -553,13 +528,14 @@ TEST(Tour, DesMatchsEntiers) {
         reglages.joueur = reglages.joueurQuiCommence;
         const Partie ouverture = ouvrirPartie(reglages).partie;
         std::mt19937 a(graine), b(graine);
-        const Tour t = jouerTour(ouverture, std::nullopt, auHasard(a, 1500));
+        const auto toujours = [](const Partie&) { return true; };
+        const Tour t = enchainer(ouverture, auHasard(a, 1500), toujours);
         verifierTour(ouverture, t);
         if (HasFatalFailure()) return;
         finis += finie(t.partie);
         manches += t.partie.manche;
 
-        const Tour muet = jouerTour(ouverture, std::nullopt, auHasard(b, 1500), false);
+        const Tour muet = enchainer(ouverture, auHasard(b, 1500), toujours, false);
         EXPECT_EQ(muet.partie, t.partie);
         std::vector<Etape> messages;
         for (const Etape& e : t.etapes)
@@ -594,7 +570,8 @@ TEST(Tour, DesMatchsEnNManchesGagnees) {
             reglages.manchesPourGagner = n;
             std::mt19937 rng(graine);
             const Partie ouverture = ouvrirPartie(reglages, false).partie;
-            const Tour t = jouerTour(ouverture, std::nullopt, auHasard(rng, 100000), false);
+            const Tour t = enchainer(
+                ouverture, auHasard(rng, 100000), [](const Partie&) { return true; }, false);
             const Partie& p = t.partie;
             ASSERT_TRUE(finie(p));
             const int jouees = p.manche - 1;

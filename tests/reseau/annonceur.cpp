@@ -26,9 +26,9 @@ int main(int argc, char** argv) {
     Partie reglages;
     reglages.nbJoueurs = 2;
     Session session(reglages, SorteJoueur::Personne, SorteJoueur::Distant);
-    Hote hote;
+    Hote hote(session);
     const std::string partie = nouvelIdentifiant();
-    if (!hote.attendre(session, partie, 0)) {
+    if (!hote.attendre(partie, 0)) {
         std::fprintf(stderr, "écoute impossible : %s\n", qPrintable(hote.erreur()));
         return 1;
     }

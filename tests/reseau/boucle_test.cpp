@@ -20,13 +20,15 @@ namespace {
 
 // One side played by a person who clicks at random as soon as it may, never faster than the
 // other side takes lines, and accepts every other undo request; it follows the connection it is
-// given, as the board would.
+// given, and plays what it reports into its match, as the board and its arbitre would.
 class Automate : public QObject {
     Q_OBJECT
 
 public:
-    Automate(std::unique_ptr<Session> session, unsigned graine)
-        : session(std::move(session)), rng(graine) {
+    // session: the host's match; none for a friend, whose match comes with the opening.
+    Automate(std::unique_ptr<Session> s, unsigned graine)
+        : ouverte(s != nullptr), session(s ? std::move(s) : std::make_unique<Session>(Partie{})),
+          rng(graine) {
         horloge.start();
     }
 
@@ -34,21 +36,30 @@ public:
         connexion = c;
         fin.reset();
         connect(c, &Connexion::ouverture, this, [this, c](const Partie& reglages, const QString&) {
-            session =
-                std::make_unique<Session>(reglages, SorteJoueur::Distant, SorteJoueur::Personne);
-            QVERIFY(c->attacher(*session));
+            *session = Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne);
+            ouverte = true;
+            QVERIFY(c->attacher());
         });
         connect(c, &Connexion::enJeu, this, &Automate::plusTard);
-        connect(c, &Connexion::coupDistant, this, [this](const Tour&) {
+        connect(c, &Connexion::coupDistant, this, [this](int colonne) {
+            QVERIFY(session->jouer(test::trouDe(session->partie(), colonne)));
             ++coupsRecus;
             plusTard();
         });
-        connect(c, &Connexion::annulationDemandee, this, [this, c](qulonglong) {
+        connect(c, &Connexion::annulationDemandee, this, [this, c](qulonglong n) {
             jetons -= 1;
-            QVERIFY(c->repondreAnnulation(rng() % 2 == 0));
+            const bool oui = rng() % 2 == 0;
+            QVERIFY(c->repondreAnnulation(oui));
+            if (oui) QVERIFY(session->revenirA(n));
             plusTard();
         });
-        connect(c, &Connexion::annulationRepondue, this, &Automate::plusTard);
+        connect(c, &Connexion::annulationRepondue, this, [this](bool oui) {
+            if (oui && demande) QVERIFY(session->revenirA(*demande));
+            demande.reset();
+            plusTard();
+        });
+        connect(c, &Connexion::abandonDistant, this,
+                [this] { session->abandonner(!connexion->dialogue().estHote()); });
         connect(c, &Connexion::finie, this, [this](Raison r, bool) { fin = r; });
     }
 
@@ -71,23 +82,28 @@ public:
     }
 
     void jouer() {
-        if (enPause || !connexion || !session || !connexion->peutJouer() ||
+        if (enPause || !connexion || !ouverte || !connexion->peutJouer() ||
             session->attente() != Session::Attente::Personne || session->coups().size() >= arretA)
             return;
         if (!ligneDisponible()) return;
-        if (annulations && rng() % 10 == 0 && connexion->demanderAnnulation()) return;
+        if (annulations && rng() % 10 == 0) {
+            demande = connexion->demanderAnnulation();
+            if (demande) return;
+        }
         const Partie& p = session->partie();
-        QVERIFY(session->presser(test::trouDe(p, test::colonneAuHasard(p, rng))));
+        QVERIFY(session->jouer(test::trouDe(p, test::colonneAuHasard(p, rng))));
         QVERIFY(connexion->coupJoue());
         ++coupsJoues;
         // The other side may have no move: then this one plays again.
         plusTard();
     }
 
-    std::unique_ptr<Session> session;
+    bool ouverte;                     // the match is there: the host's, or the friend's once opened
+    std::unique_ptr<Session> session; // kept where it is: the connection reads it
     std::mt19937 rng;
     QPointer<Connexion> connexion;
     std::optional<Raison> fin;
+    std::optional<std::size_t> demande; // ours, waiting for its answer
     bool enPause = false;
     std::size_t arretA = static_cast<std::size_t>(-1); // holds still once the record is this long
     bool annulations = true;
@@ -124,11 +140,12 @@ void Boucle::partiesCompletes() {
             std::make_unique<Session>(reglages, SorteJoueur::Personne, SorteJoueur::Distant),
             graine);
         Automate invite(nullptr, graine + 100);
-        Hote h;
-        QVERIFY(h.attendre(*hote.session, nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+        Hote h(*hote.session);
+        QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
         connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
-        invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), &invite));
-        QTRY_VERIFY_WITH_TIMEOUT(invite.session &&
+        invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(),
+                                             *invite.session, &invite));
+        QTRY_VERIFY_WITH_TIMEOUT(invite.ouverte &&
                                      hote.session->attente() == Session::Attente::Fin &&
                                      invite.session->attente() == Session::Attente::Fin,
                                  30'000);
@@ -151,11 +168,12 @@ void Boucle::unTroisiemeEstRefuse() {
                   7);
     Automate invite(nullptr, 8);
     hote.enPause = true;
-    Hote h;
-    QVERIFY(h.attendre(*hote.session, nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    Hote h(*hote.session);
+    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
-    invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), &invite));
-    QTRY_VERIFY_WITH_TIMEOUT(invite.session && invite.connexion->dialogue().enJeu(), 5'000);
+    invite.brancher(
+        Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *invite.session, &invite));
+    QTRY_VERIFY_WITH_TIMEOUT(invite.ouverte && invite.connexion->dialogue().enJeu(), 5'000);
 
     // A bare socket: one line, then the host closes it.
     QTcpSocket brut;
@@ -165,9 +183,10 @@ void Boucle::unTroisiemeEstRefuse() {
 
     // A friend's program: it hears why.
     Automate troisieme(nullptr, 9);
-    troisieme.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), &troisieme));
+    troisieme.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(),
+                                            *troisieme.session, &troisieme));
     QTRY_COMPARE_WITH_TIMEOUT(troisieme.fin, std::optional(Raison::Occupe), 5'000);
-    QVERIFY(!troisieme.session);
+    QVERIFY(!troisieme.ouverte);
 
     // Many at once: each is turned away, and the match goes on untouched.
     std::vector<std::unique_ptr<QTcpSocket>> foule;
@@ -199,15 +218,16 @@ void Boucle::coupureEtReprise() {
                   21);
     Automate invite(nullptr, 22);
     hote.annulations = invite.annulations = false;
-    Hote h;
+    Hote h(*hote.session);
     const std::string id = nouvelIdentifiant();
-    QVERIFY(h.attendre(*hote.session, id, 0, QHostAddress::LocalHost));
+    QVERIFY(h.attendre(id, 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
-    invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), &invite));
+    invite.brancher(
+        Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *invite.session, &invite));
 
     // Some moves, then both hold still at the side's turn that is to get ahead.
     hote.arretA = invite.arretA = 12;
-    QTRY_VERIFY_WITH_TIMEOUT(invite.session && hote.session->coups().size() >= 12, 10'000);
+    QTRY_VERIFY_WITH_TIMEOUT(invite.ouverte && hote.session->coups().size() >= 12, 10'000);
     hote.enPause = invite.enPause = true;
     hote.arretA = invite.arretA = static_cast<std::size_t>(-1);
     QTRY_VERIFY_WITH_TIMEOUT(memes(*hote.session, *invite.session), 5'000);
@@ -225,14 +245,15 @@ void Boucle::coupureEtReprise() {
     QVERIFY(hote.session->attente() != Session::Attente::Fin);
     const std::size_t avant = hote.session->coups().size();
 
-    // The move is written, and the friend's socket cut before anything more happens.
+    // The friend's socket cut; then, before either side hears of it, a move played that will
+    // not reach the other side.
+    invite.connexion->socket()->abort();
     if (enAvance != 0) {
         Automate& a = enAvance > 0 ? hote : invite;
-        a.enPause = false;
-        a.jouer();
-        a.enPause = true;
+        const Partie& p = a.session->partie();
+        QVERIFY(a.session->jouer(test::trouDe(p, test::colonneAuHasard(p, a.rng))));
+        a.connexion->coupJoue();
     }
-    invite.connexion->socket()->abort();
     QTRY_COMPARE_WITH_TIMEOUT(invite.fin, std::optional(Raison::ConnexionPerdue), 5'000);
     QTRY_COMPARE_WITH_TIMEOUT(hote.fin, std::optional(Raison::ConnexionPerdue), 5'000);
     QCOMPARE(hote.session->coups().size(), avant + (enAvance > 0 ? 1 : 0));
@@ -242,13 +263,14 @@ void Boucle::coupureEtReprise() {
 
     // A friend without the match is not taken now.
     Automate autre(nullptr, 23);
-    autre.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), &autre));
+    autre.brancher(
+        Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *autre.session, &autre));
     QTRY_COMPARE_WITH_TIMEOUT(autre.fin, std::optional(Raison::AutrePartie), 5'000);
 
     // The rejoin: the missing move comes, and the match goes on to its end.
     const int recus = (enAvance > 0 ? invite : hote).coupsRecus;
-    invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(),
-                                         Dialogue::inviteReprise(*invite.session, id), &invite));
+    invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::inviteReprise(id),
+                                         *invite.session, &invite));
     QTRY_VERIFY_WITH_TIMEOUT(invite.connexion && invite.connexion->dialogue().enJeu(), 5'000);
     QTRY_VERIFY_WITH_TIMEOUT(memes(*hote.session, *invite.session), 5'000);
     QCOMPARE((enAvance > 0 ? invite : hote).coupsRecus, recus + (enAvance != 0 ? 1 : 0));
@@ -268,8 +290,8 @@ void Boucle::uneLigneSansFin() {
     Automate hote(std::make_unique<Session>(test::reglagesReseau(), SorteJoueur::Personne,
                                             SorteJoueur::Distant),
                   31);
-    Hote h;
-    QVERIFY(h.attendre(*hote.session, nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    Hote h(*hote.session);
+    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
     QTcpSocket brut;
     brut.connectToHost("127.0.0.1", h.port());
@@ -289,11 +311,12 @@ void Boucle::lHoteSArrete() {
                   41);
     Automate invite(nullptr, 42);
     hote.enPause = invite.enPause = true;
-    Hote h;
-    QVERIFY(h.attendre(*hote.session, nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    Hote h(*hote.session);
+    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
     const quint16 port = h.port();
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
-    invite.brancher(Connexion::rejoindre("127.0.0.1", port, Dialogue::invite(), &invite));
+    invite.brancher(
+        Connexion::rejoindre("127.0.0.1", port, Dialogue::invite(), *invite.session, &invite));
     QTRY_VERIFY_WITH_TIMEOUT(invite.connexion && invite.connexion->dialogue().enJeu(), 5'000);
     h.arreter();
     QVERIFY(!h.ecoute());
@@ -301,9 +324,10 @@ void Boucle::lHoteSArrete() {
     QTRY_VERIFY_WITH_TIMEOUT(invite.connexion.isNull() || invite.connexion->fermee(), 5'000);
 
     Automate personne(nullptr, 43);
-    personne.brancher(Connexion::rejoindre("127.0.0.1", port, Dialogue::invite(), &personne));
+    personne.brancher(
+        Connexion::rejoindre("127.0.0.1", port, Dialogue::invite(), *personne.session, &personne));
     QTRY_COMPARE_WITH_TIMEOUT(personne.fin, std::optional(Raison::Injoignable), 5'000);
-    QVERIFY(!personne.session);
+    QVERIFY(!personne.ouverte);
 }
 
 // The addresses a host shows: the networks' first, IPv4 before IPv6, loopback last.

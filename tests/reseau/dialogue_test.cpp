@@ -26,7 +26,7 @@ std::string sans(const std::string& l) {
 
 // The other side's next move in column c, as its line, with the digest that goes with it.
 std::string coupDe(const Session& s, std::uint8_t c) {
-    const Partie apres = jouerTour(s.partie(), test::trouDe(s.partie(), c), {}, false).partie;
+    const Partie apres = jouerTour(s.partie(), test::trouDe(s.partie(), c), false, false).partie;
     return sans(ligne(message::Coup{s.coups().size() + 1, c, empreinte(apres)}));
 }
 
@@ -59,16 +59,12 @@ void jouerJusquAuBout(Liaison& l, std::mt19937& rng, bool annulations = true) {
         ASSERT_FALSE(l.invite.fin()) << code(l.invite.fin()->raison);
         if (l.hote.session->attente() == A::Fin) return;
         for (Cote* c : {&l.hote, &l.invite})
-            if (c->dialogue.demandeRecue()) {
-                ASSERT_TRUE(c->dialogue.repondreAnnulation(rng() % 2 == 0, l.t));
-                l.recolter(*c);
-            }
+            if (c->dialogue.demandeRecue()) ASSERT_TRUE(l.repondre(*c, rng() % 2 == 0));
         l.pomper();
         if (rng() % 16 == 0) {
             l.attendre(static_cast<Instant>(rng() % 12'000));
         } else if (annulations && rng() % 12 == 0) {
-            Cote& c = l.camp(rng() % 2 == 0);
-            if (c.dialogue.demanderAnnulation(l.t)) l.recolter(c);
+            l.demander(l.camp(rng() % 2 == 0));
             l.pomper();
         } else if (l.hote.peutJouer() || l.invite.peutJouer()) {
             ASSERT_TRUE(l.jouer(rng));
@@ -193,7 +189,7 @@ std::vector<Hostile> hostiles() {
          [](const Session& s) {
              const std::uint8_t c = colonneJouable(s.partie());
              const Partie apres =
-                 jouerTour(s.partie(), test::trouDe(s.partie(), c), {}, false).partie;
+                 jouerTour(s.partie(), test::trouDe(s.partie(), c), false, false).partie;
              return std::vector{
                  sans(ligne(message::Coup{s.coups().size() + 2, c, empreinte(apres)}))};
          },
@@ -210,7 +206,7 @@ std::vector<Hostile> hostiles() {
          [](const Session& s) {
              const std::uint8_t c = colonneJouable(s.partie());
              const Partie apres =
-                 jouerTour(s.partie(), test::trouDe(s.partie(), c), {}, false).partie;
+                 jouerTour(s.partie(), test::trouDe(s.partie(), c), false, false).partie;
              return std::vector{
                  sans(ligne(message::Coup{s.coups().size() + 1, c, empreinte(apres) ^ 1}))};
          },
@@ -302,7 +298,8 @@ TEST(Dialogue, PairsHostiles) {
             const std::vector<CoupEnregistre> coups(v.session->coups().begin(),
                                                     v.session->coups().end());
             const std::size_t envoyees = v.envoyees.size();
-            for (const std::string& x : h.lignes(*v.session)) v.dialogue.ligneRecue(x, l.t);
+            for (const std::string& x : h.lignes(*v.session))
+                v.dialogue.ligneRecue(v.match(), x, l.t);
             l.recolter(v);
             ASSERT_TRUE(v.fin());
             EXPECT_EQ(v.fin()->raison, h.raison) << code(v.fin()->raison);
@@ -314,7 +311,7 @@ TEST(Dialogue, PairsHostiles) {
             EXPECT_EQ(v.session->partie(), avant);
             EXPECT_TRUE(std::ranges::equal(v.session->coups(), coups));
             // Nothing after the end is heard.
-            v.dialogue.ligneRecue(coupDe(*v.session, 1), l.t);
+            v.dialogue.ligneRecue(v.match(), coupDe(*v.session, 1), l.t);
             v.dialogue.tic(l.t + 60'000);
             EXPECT_TRUE(v.dialogue.prendre().lignes.empty());
             EXPECT_EQ(v.session->partie(), avant);
@@ -331,12 +328,13 @@ TEST(Dialogue, LeBonCoupEstPris) {
     Cote& v = l.hote;
     const std::size_t n = v.session->coups().size();
     const std::size_t vus = v.tous<evenement::CoupDistant>().size();
-    v.dialogue.ligneRecue(coupDe(*v.session, colonneJouable(v.session->partie())), l.t);
+    v.dialogue.ligneRecue(v.match(), coupDe(*v.session, colonneJouable(v.session->partie())), l.t);
     l.recolter(v);
     EXPECT_FALSE(v.fin());
     EXPECT_EQ(v.session->coups().size(), n + 1);
     ASSERT_EQ(v.tous<evenement::CoupDistant>().size(), vus + 1);
-    EXPECT_EQ(v.tous<evenement::CoupDistant>().back().tour.partie, v.session->partie());
+    EXPECT_EQ(v.session->coups().back().colonne, v.tous<evenement::CoupDistant>().back().colonne);
+    EXPECT_FALSE(v.session->coups().back().camp);
 }
 
 TEST(Dialogue, LeFlotSeMesureDansLeTemps) {
@@ -345,20 +343,21 @@ TEST(Dialogue, LeFlotSeMesureDansLeTemps) {
     Dialogue& d = l.hote.dialogue;
     const std::string ping = sans(ligne(message::Ping{}));
     // The bucket, the greeting taken from it.
-    for (int i = 1; i < kSeauLignes; ++i) d.ligneRecue(ping, l.t);
+    for (int i = 1; i < kSeauLignes; ++i) d.ligneRecue(l.hote.match(), ping, l.t);
     l.recolter(l.hote);
     ASSERT_FALSE(l.hote.fin());
     // A second later, sixteen more.
-    for (int i = 0; i < kLignesParSeconde; ++i) d.ligneRecue(ping, l.t + 1'000);
+    for (int i = 0; i < kLignesParSeconde; ++i) d.ligneRecue(l.hote.match(), ping, l.t + 1'000);
     l.recolter(l.hote);
     ASSERT_FALSE(l.hote.fin());
     // Sixteen a second go on for ever.
     for (int s = 2; s < 100; ++s)
-        for (int i = 0; i < kLignesParSeconde; ++i) d.ligneRecue(ping, l.t + s * 1'000);
+        for (int i = 0; i < kLignesParSeconde; ++i)
+            d.ligneRecue(l.hote.match(), ping, l.t + s * 1'000);
     l.recolter(l.hote);
     ASSERT_FALSE(l.hote.fin());
     // One more within that second is one too many.
-    d.ligneRecue(ping, l.t + 99'000);
+    d.ligneRecue(l.hote.match(), ping, l.t + 99'000);
     l.recolter(l.hote);
     ASSERT_TRUE(l.hote.fin());
     EXPECT_EQ(l.hote.fin()->raison, Raison::Flot);
@@ -409,8 +408,8 @@ TEST(Dialogue, SaluerAToutePremiereLigne) {
         SCOPED_TRACE(c.nom);
         Liaison l(reglagesReseau());
         Cote& v = l.camp(c.versHote);
-        v.dialogue.connecte(l.t);
-        for (const std::string& x : c.lignes) v.dialogue.ligneRecue(x, l.t);
+        v.dialogue.connecte(v.match(), l.t);
+        for (const std::string& x : c.lignes) v.dialogue.ligneRecue(v.match(), x, l.t);
         l.recolter(v);
         ASSERT_TRUE(v.fin());
         EXPECT_EQ(v.fin()->raison, c.raison) << code(v.fin()->raison);
@@ -424,8 +423,8 @@ TEST(Dialogue, SaluerAToutePremiereLigne) {
 TEST(Dialogue, UnHoteOccupe) {
     Liaison l(reglagesReseau());
     Cote& v = l.invite;
-    v.dialogue.connecte(l.t);
-    v.dialogue.ligneRecue(sans(ligne(message::Occupe{})), l.t);
+    v.dialogue.connecte(v.match(), l.t);
+    v.dialogue.ligneRecue(v.match(), sans(ligne(message::Occupe{})), l.t);
     l.recolter(v);
     ASSERT_TRUE(v.fin());
     EXPECT_EQ(v.fin()->raison, Raison::Occupe);
@@ -439,7 +438,7 @@ TEST(Dialogue, LaRaisonDeLAdversaire) {
           std::pair{std::string("raison-de-demain"), Raison::Inconnue}}) {
         Liaison l(reglagesReseau());
         l.connecter();
-        l.invite.dialogue.ligneRecue(sans(ligne(message::Erreur{raison})), l.t);
+        l.invite.dialogue.ligneRecue(l.invite.match(), sans(ligne(message::Erreur{raison})), l.t);
         l.recolter(l.invite);
         ASSERT_TRUE(l.invite.fin());
         EXPECT_EQ(l.invite.fin()->raison, attendue);
@@ -454,7 +453,7 @@ TEST(Dialogue, DelaisDuSalutDuPingEtDuSilence) {
     // No greeting within ten seconds.
     {
         Liaison l(reglagesReseau());
-        l.hote.dialogue.connecte(l.t);
+        l.hote.dialogue.connecte(l.hote.match(), l.t);
         EXPECT_EQ(l.hote.dialogue.echeance(), l.t + kDelaiSalut);
         l.hote.dialogue.tic(l.t + kDelaiSalut - 1);
         l.recolter(l.hote);
@@ -468,10 +467,12 @@ TEST(Dialogue, DelaisDuSalutDuPingEtDuSilence) {
     // A friend whose session never comes is bounded the same way.
     {
         Liaison l(reglagesReseau());
-        l.invite.dialogue.connecte(l.t);
-        l.invite.dialogue.ligneRecue(sans(ligne(message::Bonjour{"1", 1, std::nullopt})), l.t);
+        l.invite.dialogue.connecte(l.invite.match(), l.t);
+        l.invite.dialogue.ligneRecue(l.invite.match(),
+                                     sans(ligne(message::Bonjour{"1", 1, std::nullopt})), l.t);
         const Session s(reglagesReseau());
-        l.invite.dialogue.ligneRecue(sans(ligne(message::Ouverture{std::string(32, 'c'), true, 0, 0,
+        l.invite.dialogue.ligneRecue(l.invite.match(),
+                                     sans(ligne(message::Ouverture{std::string(32, 'c'), true, 0, 0,
                                                                    empreinte(s.partie())})),
                                      l.t);
         const Sorties o = l.invite.dialogue.prendre();
@@ -534,20 +535,18 @@ TEST(Dialogue, AnnulationAccepteeOuRefusee) {
             Cote& demandeur = l.camp(parLHote);
             Cote& autre = l.camp(!parLHote);
             const std::size_t avant = l.hote.session->coups().size();
-            const std::optional<std::size_t> n = demandeur.dialogue.demanderAnnulation(l.t);
+            const std::optional<std::size_t> n = l.demander(demandeur);
             ASSERT_TRUE(n);
             EXPECT_EQ(n, demandeur.session->avantDernierCoupDe(parLHote));
-            l.recolter(demandeur);
             // Waiting, the asker plays nothing.
             EXPECT_FALSE(demandeur.dialogue.peutJouer());
-            EXPECT_FALSE(demandeur.dialogue.demanderAnnulation(l.t));
+            EXPECT_FALSE(demandeur.dialogue.demanderAnnulation(demandeur.match(), l.t));
             l.pomper();
             ASSERT_EQ(autre.tous<evenement::DemandeAnnulation>().size(), 1u);
             EXPECT_EQ(autre.tous<evenement::DemandeAnnulation>()[0].coups, *n);
             EXPECT_FALSE(autre.dialogue.peutJouer()) << "the answer comes first";
-            ASSERT_TRUE(autre.dialogue.repondreAnnulation(accepte, l.t));
-            EXPECT_FALSE(autre.dialogue.repondreAnnulation(accepte, l.t)) << "answered once";
-            l.recolter(autre);
+            ASSERT_TRUE(l.repondre(autre, accepte));
+            EXPECT_FALSE(l.repondre(autre, accepte)) << "answered once";
             l.pomper();
             ASSERT_EQ(demandeur.tous<evenement::ReponseAnnulation>().size(), 1u);
             EXPECT_EQ(demandeur.tous<evenement::ReponseAnnulation>()[0].accepte, accepte);
@@ -562,21 +561,28 @@ TEST(Dialogue, AnnulationAccepteeOuRefusee) {
     }
 }
 
-// While our request waits, a move of ours is refused and taken back out of the session.
+// While our request waits, no move of ours can be sent: should one be played all the same, the
+// connection ends here, without a word to the peer, and the next one catches up with it.
 TEST(Dialogue, PasDeCoupPendantSaPropreDemande) {
     std::mt19937 rng(4);
     Liaison l = enCours(4, rng);
-    ASSERT_TRUE(l.hote.dialogue.demanderAnnulation(l.t));
-    l.recolter(l.hote);
+    ASSERT_TRUE(l.demander(l.hote));
     Session& s = *l.hote.session;
-    const std::size_t n = s.coups().size();
+    const std::size_t envoyees = l.hote.envoyees.size();
     const Partie avant = s.partie();
-    ASSERT_TRUE(s.presser(test::trouDe(avant, colonneJouable(avant))));
-    EXPECT_FALSE(l.hote.dialogue.coupJoue(l.t));
-    EXPECT_EQ(s.coups().size(), n);
-    EXPECT_EQ(s.partie(), avant);
+    ASSERT_TRUE(s.jouer(test::trouDe(avant, colonneJouable(avant))));
+    EXPECT_FALSE(l.hote.dialogue.coupJoue(s, l.t));
+    l.recolter(l.hote);
+    ASSERT_TRUE(l.hote.fin());
+    EXPECT_EQ(l.hote.fin()->raison, Raison::ConnexionPerdue);
+    EXPECT_EQ(l.hote.envoyees.size(), envoyees) << "nothing said";
     l.pomper();
-    EXPECT_FALSE(l.invite.fin());
+    ASSERT_TRUE(l.invite.fin());
+    EXPECT_EQ(l.invite.fin()->raison, Raison::ConnexionPerdue);
+    l.rebrancher();
+    l.connecter();
+    EXPECT_TRUE(l.invite.dialogue.enJeu());
+    memesParties(l);
 }
 
 // Two requests that cross are both refused; a move that crosses a request is taken, and the
@@ -586,8 +592,8 @@ TEST(Dialogue, CroisementsDeDemandes) {
         std::mt19937 rng(5);
         Liaison l = enCours(5, rng);
         const std::size_t avant = l.hote.session->coups().size();
-        ASSERT_TRUE(l.hote.dialogue.demanderAnnulation(l.t));
-        ASSERT_TRUE(l.invite.dialogue.demanderAnnulation(l.t));
+        ASSERT_TRUE(l.demander(l.hote));
+        ASSERT_TRUE(l.demander(l.invite));
         l.pomper();
         for (const Cote* c : {&l.hote, &l.invite}) {
             ASSERT_EQ(c->tous<evenement::ReponseAnnulation>().size(), 1u);
@@ -600,16 +606,17 @@ TEST(Dialogue, CroisementsDeDemandes) {
     }
     {
         // A request that arrives after the match ended, here by a concession it crossed, is
-        // refused without asking anybody.
+        // refused without asking anybody; its answer, once the asker has heard of the end,
+        // changes nothing and is not reported.
         std::mt19937 rng(7);
         Liaison l = enCours(7, rng);
-        ASSERT_TRUE(l.invite.dialogue.demanderAnnulation(l.t));
-        ASSERT_TRUE(l.hote.dialogue.abandonner(l.t));
+        ASSERT_TRUE(l.demander(l.invite));
+        ASSERT_TRUE(l.abandonner(l.hote));
         l.pomper();
         EXPECT_TRUE(l.hote.tous<evenement::DemandeAnnulation>().empty());
-        ASSERT_EQ(l.invite.tous<evenement::ReponseAnnulation>().size(), 1u);
-        EXPECT_FALSE(l.invite.tous<evenement::ReponseAnnulation>()[0].accepte);
+        EXPECT_TRUE(l.invite.tous<evenement::ReponseAnnulation>().empty());
         EXPECT_EQ(l.invite.session->partie().issue, IssuePartie::AbandonSud);
+        EXPECT_FALSE(l.invite.fin());
         memesParties(l);
     }
     {
@@ -617,12 +624,11 @@ TEST(Dialogue, CroisementsDeDemandes) {
         Liaison l = enCours(6, rng);
         // The host replies; before its move arrives, the friend asks to take back its own.
         ASSERT_TRUE(l.jouer(rng));
-        const std::optional<std::size_t> n = l.invite.dialogue.demanderAnnulation(l.t);
+        const std::optional<std::size_t> n = l.demander(l.invite);
         ASSERT_TRUE(n);
         l.pomper();
         ASSERT_EQ(l.hote.tous<evenement::DemandeAnnulation>().size(), 1u);
-        ASSERT_TRUE(l.hote.dialogue.repondreAnnulation(true, l.t));
-        l.recolter(l.hote);
+        ASSERT_TRUE(l.repondre(l.hote, true));
         l.pomper();
         EXPECT_FALSE(l.hote.fin());
         EXPECT_FALSE(l.invite.fin());
@@ -637,20 +643,19 @@ TEST(Dialogue, Abandons) {
         Liaison l = enCours(8, rng);
         Cote& c = l.camp(parLHote);
         Cote& autre = l.camp(!parLHote);
-        // A request of the other side waits: conceding answers it first.
-        ASSERT_TRUE(autre.dialogue.demanderAnnulation(l.t));
-        l.recolter(autre);
+        // A request of the other side waits: the concession ends it, unanswered, and the asker,
+        // told of the end, has nothing left to take back.
+        ASSERT_TRUE(l.demander(autre));
         l.pomper();
-        ASSERT_TRUE(c.dialogue.abandonner(l.t));
-        EXPECT_FALSE(c.dialogue.abandonner(l.t));
-        l.recolter(c);
+        ASSERT_TRUE(l.abandonner(c));
+        EXPECT_FALSE(c.dialogue.abandonner(*c.session, l.t)) << "told once";
         l.pomper();
         const IssuePartie issue = parLHote ? IssuePartie::AbandonSud : IssuePartie::AbandonNord;
         EXPECT_EQ(c.session->partie().issue, issue);
         EXPECT_EQ(autre.session->partie().issue, issue);
         EXPECT_EQ(autre.tous<evenement::Abandon>().size(), 1u);
-        ASSERT_EQ(autre.tous<evenement::ReponseAnnulation>().size(), 1u);
-        EXPECT_FALSE(autre.tous<evenement::ReponseAnnulation>()[0].accepte);
+        EXPECT_TRUE(autre.tous<evenement::ReponseAnnulation>().empty());
+        EXPECT_FALSE(autre.dialogue.demandeEnvoyee());
         memesParties(l);
         // The connection stays until someone leaves; then the match stays on both boards.
         EXPECT_FALSE(l.hote.fin());
@@ -667,24 +672,22 @@ TEST(Dialogue, Abandons) {
     }
 }
 
-// A concession made while an undo was asked is kept when the undo is accepted: on both sides,
-// the record goes back and the match stays conceded.
-TEST(Dialogue, UnAbandonSurvitALAnnulation) {
+// The request of the side that concedes goes with its concession: the other side is not left
+// with a question, and both records stay whole.
+TEST(Dialogue, UneDemandeSEnVaAvecLAbandon) {
     std::mt19937 rng(12);
     Liaison l = enCours(12, rng);
-    const std::optional<std::size_t> n = l.invite.dialogue.demanderAnnulation(l.t);
-    ASSERT_TRUE(n);
-    l.recolter(l.invite);
-    ASSERT_TRUE(l.invite.dialogue.abandonner(l.t));
-    l.recolter(l.invite);
+    const std::size_t n = l.hote.session->coups().size();
+    ASSERT_TRUE(l.demander(l.invite));
+    ASSERT_TRUE(l.abandonner(l.invite));
     l.pomper();
     ASSERT_EQ(l.hote.tous<evenement::DemandeAnnulation>().size(), 1u);
     ASSERT_EQ(l.hote.session->partie().issue, IssuePartie::AbandonNord);
-    ASSERT_TRUE(l.hote.dialogue.repondreAnnulation(true, l.t));
-    l.recolter(l.hote);
+    EXPECT_FALSE(l.hote.dialogue.demandeRecue());
+    EXPECT_FALSE(l.repondre(l.hote, true));
     l.pomper();
     for (const Cote* c : {&l.hote, &l.invite}) {
-        EXPECT_EQ(c->session->coups().size(), *n);
+        EXPECT_EQ(c->session->coups().size(), n);
         EXPECT_EQ(c->session->partie().issue, IssuePartie::AbandonNord);
         EXPECT_FALSE(c->fin());
     }
@@ -696,16 +699,17 @@ TEST(Dialogue, UnAbandonSurvitALAnnulation) {
 TEST(Dialogue, LesLignesAttendentLaSession) {
     Partie r = reglagesReseau();
     Session hote(r, SorteJoueur::Personne, SorteJoueur::Distant);
-    ASSERT_TRUE(hote.presser(test::trouDe(hote.partie(), 2)));
+    ASSERT_TRUE(hote.jouer(test::trouDe(hote.partie(), 2)));
     const std::string id(32, 'd');
-    Dialogue h = Dialogue::hote(hote, id);
+    Dialogue h = Dialogue::hote(id);
     Dialogue i = Dialogue::invite();
-    h.connecte(0);
-    i.connecte(0);
-    for (std::string x : i.prendre().lignes) h.ligneRecue(sans(x), 0);
+    const Session rien(Partie{});
+    h.connecte(hote, 0);
+    i.connecte(rien, 0);
+    for (std::string x : i.prendre().lignes) h.ligneRecue(hote, sans(x), 0);
     const Sorties deHote = h.prendre();
     ASSERT_EQ(deHote.lignes.size(), 3u) << "greeting, opening, the move the friend lacks";
-    for (const std::string& x : deHote.lignes) i.ligneRecue(sans(x), 5);
+    for (const std::string& x : deHote.lignes) i.ligneRecue(rien, sans(x), 5);
     Sorties s = i.prendre();
     ASSERT_EQ(s.evenements.size(), 1u);
     const auto* o = std::get_if<evenement::Ouverture>(&s.evenements[0]);
@@ -717,9 +721,16 @@ TEST(Dialogue, LesLignesAttendentLaSession) {
     EXPECT_FALSE(i.attacher(autre)) << "not that opening's";
     ASSERT_TRUE(i.attacher(invite));
     s = i.prendre();
-    ASSERT_EQ(s.evenements.size(), 2u);
+    ASSERT_EQ(s.evenements.size(), 1u);
     EXPECT_TRUE(std::holds_alternative<evenement::EnJeu>(s.evenements[0]));
-    EXPECT_TRUE(std::holds_alternative<evenement::CoupDistant>(s.evenements[1]));
+    // The move that waited comes once the caller takes what came before it.
+    i.poursuivre(invite);
+    s = i.prendre();
+    ASSERT_EQ(s.evenements.size(), 1u);
+    const auto* c = std::get_if<evenement::CoupDistant>(&s.evenements[0]);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->colonne, 2);
+    ASSERT_TRUE(invite.jouer(test::trouDe(invite.partie(), c->colonne)));
     EXPECT_TRUE(std::ranges::equal(invite.coups(), hote.coups()));
     EXPECT_EQ(invite.partie(), hote.partie());
     EXPECT_TRUE(i.peutJouer());
@@ -780,12 +791,7 @@ void remplacerDernierCoup(Session& s, bool camp) {
     const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, camp);
     ASSERT_GE(cp.nb_coups, 2);
     const std::uint8_t autre = cp.coups[0] != avant ? cp.coups[0] : cp.coups[1];
-    // Either side's person plays it, as the session's own player.
-    if (s.attente() == A::Personne) {
-        ASSERT_TRUE(s.presser(test::trouDe(p, autre)));
-    } else {
-        ASSERT_TRUE(s.jouer(autre));
-    }
+    ASSERT_TRUE(s.jouer(test::trouDe(p, autre)));
 }
 
 // Each side checks what it can see of the other's record: the part both have, and that the
@@ -798,10 +804,7 @@ TEST(Dialogue, RepriseRefusee) {
     };
     const std::vector<Cas> cas = {
         {"another match",
-         [](Liaison& l) {
-             l.invite.dialogue = Dialogue::inviteReprise(*l.invite.session, nouvelIdentifiant());
-         },
-         1},
+         [](Liaison& l) { l.invite.dialogue = Dialogue::inviteReprise(nouvelIdentifiant()); }, 1},
         {"no match, when the host waits for its friend",
          [](Liaison& l) { l.invite.dialogue = Dialogue::invite(); }, 1},
         {"records as long that differ",
@@ -810,7 +813,7 @@ TEST(Dialogue, RepriseRefusee) {
          [](Liaison& l) {
              remplacerDernierCoup(*l.invite.session, false);
              Session& h = *l.hote.session;
-             ASSERT_TRUE(h.presser(test::trouDe(h.partie(), colonneJouable(h.partie()))));
+             ASSERT_TRUE(h.jouer(test::trouDe(h.partie(), colonneJouable(h.partie()))));
          },
          1},
         {"the friend's longer, the part in common differs",
@@ -861,7 +864,7 @@ TEST(Dialogue, RepriseRefusee) {
 TEST(Dialogue, UnAbandonPerduEstRepete) {
     std::mt19937 rng(10);
     Liaison l = enCours(10, rng);
-    ASSERT_TRUE(l.invite.dialogue.abandonner(l.t));
+    ASSERT_TRUE(l.abandonner(l.invite));
     l.couper();
     EXPECT_EQ(l.hote.session->partie().issue, IssuePartie::Continue);
     l.rebrancher();
@@ -900,15 +903,12 @@ TEST(Dialogue, LExempleDesDocuments) {
     l.pomper();
     // The host replies; the friend's request crosses it.
     ASSERT_TRUE(l.jouer(rng));
-    ASSERT_EQ(l.invite.dialogue.demanderAnnulation(l.t), 1u);
-    l.recolter(l.invite);
+    ASSERT_EQ(l.demander(l.invite), 1u);
     l.pomper();
-    ASSERT_TRUE(l.hote.dialogue.repondreAnnulation(true, l.t));
-    l.recolter(l.hote);
+    ASSERT_TRUE(l.repondre(l.hote, true));
     l.pomper();
     l.attendre(kDelaiPing);
-    ASSERT_TRUE(l.invite.dialogue.abandonner(l.t));
-    l.recolter(l.invite);
+    ASSERT_TRUE(l.abandonner(l.invite));
     l.invite.dialogue.partir(l.t);
     l.recolter(l.invite);
     l.pomper();

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "écoute impossible : %s\n", qPrintable(ecoute.erreur()));
         return 1;
     }
-    std::unique_ptr<Session> session;
+    Session session{Partie{}}; // the match, once the host has opened it
     Connexion* connexion = nullptr;
     bool enJeu = false;
     QObject::connect(&ecoute, &EcouteAnnonces::hotesChanges, &app, [&] {
@@ -51,13 +51,13 @@ int main(int argc, char** argv) {
             if (h.adresse != QHostAddress(options.value("adresse")) ||
                 h.nom != options.value("nom") || h.partie != options.value("partie"))
                 continue;
-            connexion =
-                Connexion::rejoindre(h.adresse.toString(), h.port, Dialogue::invite(), &app);
+            connexion = Connexion::rejoindre(h.adresse.toString(), h.port, Dialogue::invite(),
+                                             session, &app);
             QObject::connect(connexion, &Connexion::ouverture, &app,
                              [&](const Partie& reglages, const QString&) {
-                                 session = std::make_unique<Session>(reglages, SorteJoueur::Distant,
-                                                                     SorteJoueur::Personne);
-                                 connexion->attacher(*session);
+                                 session =
+                                     Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne);
+                                 connexion->attacher();
                              });
             QObject::connect(connexion, &Connexion::enJeu, &app, [&] {
                 std::printf("en jeu\n");

@@ -58,7 +58,7 @@ std::vector<CoupEnregistre> record() {
         p = jouerTour(p,
                       Trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
                            static_cast<std::int8_t>(cp.coups[0])},
-                      {}, false)
+                      false, false)
                 .partie;
     }
     return coups;
@@ -82,12 +82,12 @@ public:
         switch (sorte) {
         case 0:
             session_ = std::make_unique<Session>(r, SorteJoueur::Personne, SorteJoueur::Distant);
-            dialogue_ = Dialogue::hote(*session_, std::string(kPartie));
+            dialogue_ = Dialogue::hote(std::string(kPartie));
             break;
         case 1:
             session_ = std::make_unique<Session>(
                 *Session::reprendre(r, coups, SorteJoueur::Personne, SorteJoueur::Distant));
-            dialogue_ = Dialogue::hote(*session_, std::string(kPartie), false);
+            dialogue_ = Dialogue::hote(std::string(kPartie), false);
             break;
         case 2:
             dialogue_ = Dialogue::invite();
@@ -95,11 +95,11 @@ public:
         default:
             session_ = std::make_unique<Session>(
                 *Session::reprendre(r, coups, SorteJoueur::Distant, SorteJoueur::Personne));
-            dialogue_ = Dialogue::inviteReprise(*session_, std::string(kPartie));
+            dialogue_ = Dialogue::inviteReprise(std::string(kPartie));
             break;
         }
         ici_ = sorte < 2;
-        dialogue_.connecte(t_);
+        dialogue_.connecte(match(), t_);
         verifier(false);
     }
 
@@ -112,11 +112,13 @@ public:
         lectureStable(l);
         t_ += 10;
         avant();
-        dialogue_.ligneRecue(l, t_);
+        dialogue_.ligneRecue(match(), l, t_);
         verifier(true);
     }
 
 private:
+    const Session& match() const { return session_ ? *session_ : vide_; }
+
     void action(std::string_view l) {
         const int n = l.size() > 2 ? (static_cast<unsigned char>(l[2]) - '0') : 0;
         switch (l[1]) {
@@ -125,22 +127,25 @@ private:
                 session_->attente() == Session::Attente::Personne) {
                 const Partie& p = session_->partie();
                 const int c = (n % 6 + 6) % 6 + 1;
-                session_->presser(
+                session_->jouer(
                     {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c)});
                 const std::size_t apres = session_->coups().size();
-                const bool envoye = dialogue_.coupJoue(t_);
+                const bool envoye = dialogue_.coupJoue(*session_, t_);
                 if (envoye != (apres == partage_ + 1)) echec("coup local mal pris");
             }
             break;
         case 'a':
-            dialogue_.demanderAnnulation(t_);
+            if (const auto n = dialogue_.demanderAnnulation(match(), t_)) demande_ = n;
             break;
         case 'o':
-        case 'n':
-            dialogue_.repondreAnnulation(l[1] == 'o', t_);
+        case 'n': {
+            const std::optional<std::size_t> n = dialogue_.demandeRecue();
+            if (dialogue_.repondreAnnulation(l[1] == 'o', t_) && l[1] == 'o' && n)
+                session_->revenirA(*n);
             break;
+        }
         case 'b':
-            dialogue_.abandonner(t_);
+            if (session_ && session_->abandonner(ici_)) dialogue_.abandonner(*session_, t_);
             break;
         case 'p':
             dialogue_.partir(t_);
@@ -166,37 +171,53 @@ private:
         coupsAvant_.assign(session_->coups().begin(), session_->coups().end());
     }
 
+    // Takes what the dialogue gave, as the program does: its lines checked, its events played
+    // into the match (a move reported must play), then the lines that waited for them.
     void verifier(bool distant) {
-        const bool etaitFini = ferme_;
-        Sorties s = dialogue_.prendre();
-        if (etaitFini && !s.lignes.empty()) echec("des lignes après la fermeture");
-        for (const std::string& x : s.lignes) {
-            if (x.empty() || x.size() > kLigneMax || x.back() != '\n') echec("ligne hors limite");
-            if (!std::holds_alternative<Message>(
-                    lireLigne(std::string_view(x).substr(0, x.size() - 1))))
-                echec("ligne envoyée illisible");
-        }
-        if (s.fermer && !dialogue_.fini()) echec("fermer sans fin");
-        ferme_ = ferme_ || s.fermer;
-
-        bool fin = false, reponseAcceptee = false, abandon = false;
-        for (const Evenement& e : s.evenements) {
-            if (const auto* o = std::get_if<evenement::Ouverture>(&e)) {
-                if (session_) echec("une ouverture de trop");
-                session_ = std::make_unique<Session>(o->reglages, SorteJoueur::Distant,
-                                                     SorteJoueur::Personne);
-                if (!dialogue_.attacher(*session_)) echec("session refusée");
-                // The lines that waited are played now: check them like any other.
-                Sorties suite = dialogue_.prendre();
-                for (std::string& x : suite.lignes) s.lignes.push_back(std::move(x));
-                ferme_ = ferme_ || suite.fermer;
-                coupsAvant_.clear();
-                partieAvant_ = session_->partie();
+        bool fin = false, reponseAcceptee = false, abandon = false, coup = false;
+        for (;;) {
+            const bool etaitFini = ferme_;
+            Sorties s = dialogue_.prendre();
+            if (s.lignes.empty() && s.evenements.empty() && !s.fermer) break;
+            if (etaitFini && !s.lignes.empty()) echec("des lignes après la fermeture");
+            for (const std::string& x : s.lignes) {
+                if (x.empty() || x.size() > kLigneMax || x.back() != '\n')
+                    echec("ligne hors limite");
+                if (!std::holds_alternative<Message>(
+                        lireLigne(std::string_view(x).substr(0, x.size() - 1))))
+                    echec("ligne envoyée illisible");
             }
-            fin = fin || std::holds_alternative<evenement::Fin>(e);
-            if (const auto* r = std::get_if<evenement::ReponseAnnulation>(&e))
-                reponseAcceptee = reponseAcceptee || r->accepte;
-            abandon = abandon || std::holds_alternative<evenement::Abandon>(e);
+            if (s.fermer && !dialogue_.fini()) echec("fermer sans fin");
+            ferme_ = ferme_ || s.fermer;
+            for (const Evenement& e : s.evenements) {
+                if (const auto* o = std::get_if<evenement::Ouverture>(&e)) {
+                    if (session_) echec("une ouverture de trop");
+                    session_ = std::make_unique<Session>(o->reglages, SorteJoueur::Distant,
+                                                         SorteJoueur::Personne);
+                    if (!dialogue_.attacher(*session_)) echec("session refusée");
+                    coupsAvant_.clear();
+                    partieAvant_ = session_->partie();
+                } else if (const auto* c = std::get_if<evenement::CoupDistant>(&e)) {
+                    const Partie& p = match().partie();
+                    if (!session_ || p.joueur == ici_ ||
+                        !session_->jouer({static_cast<std::int8_t>(ligneDe(p.joueur)),
+                                          static_cast<std::int8_t>(c->colonne)}))
+                        echec("un coup signalé qui ne se joue pas");
+                    coup = true;
+                } else if (const auto* r = std::get_if<evenement::ReponseAnnulation>(&e)) {
+                    if (r->accepte) {
+                        if (!demande_ || !session_->revenirA(*demande_))
+                            echec("une annulation acceptée impossible");
+                        reponseAcceptee = true;
+                    }
+                    demande_.reset();
+                } else if (std::holds_alternative<evenement::Abandon>(e)) {
+                    if (!session_->abandonner(!ici_)) echec("un abandon de trop");
+                    abandon = true;
+                }
+                fin = fin || std::holds_alternative<evenement::Fin>(e);
+            }
+            dialogue_.poursuivre(match());
         }
         if (!session_) return;
         const Session& se = *session_;
@@ -206,7 +227,8 @@ private:
                                  std::equal(coups.begin(), coups.end(), coupsAvant_.begin());
             const bool prolonge = coups.size() >= coupsAvant_.size() &&
                                   std::equal(coupsAvant_.begin(), coupsAvant_.end(), coups.begin());
-            if (fin && (!(se.partie() == partieAvant_) || coups.size() != coupsAvant_.size()))
+            if (fin && !coup && !abandon && !reponseAcceptee &&
+                (!(se.partie() == partieAvant_) || coups.size() != coupsAvant_.size()))
                 echec("une ligne refusée a changé la partie");
             if (prolonge) {
                 for (std::size_t i = coupsAvant_.size(); i < coups.size(); ++i)
@@ -242,9 +264,11 @@ public:
     }
 
 private:
+    inline static const Session vide_{Partie{}};
     std::unique_ptr<Session> session_;
     Dialogue dialogue_ = Dialogue::invite();
-    bool ici_ = true; // the side played here: Sud for the host
+    std::optional<std::size_t> demande_; // our request, waiting
+    bool ici_ = true;                    // the side played here: Sud for the host
     bool ferme_ = false;
     Instant t_ = 0;
     std::size_t partage_ = 0;

@@ -11,6 +11,7 @@
 
 #include <deque>
 #include <memory>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,7 @@ inline Partie rejouer(const Partie& reglages, std::span<const CoupEnregistre> co
         p = jouerTour(p,
                       Trou{static_cast<std::int8_t>(ligneDe(c.camp)),
                            static_cast<std::int8_t>(c.colonne)},
-                      {}, false)
+                      false, false)
                 .partie;
     return p;
 }
@@ -49,16 +50,23 @@ inline Trou trouDe(const Partie& p, int colonne) {
     return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
 }
 
+// One side: its match, and its dialogue; the side plays what the dialogue reports into its
+// match, as the program's arbitre does.
 struct Cote {
     Cote(std::unique_ptr<Session> s, Dialogue d) : session(std::move(s)), dialogue(std::move(d)) {}
 
     std::unique_ptr<Session> session; // the friend's comes with the opening
     Dialogue dialogue;
-    std::vector<Evenement> evenements; // every event, in order
-    std::vector<std::string> envoyees; // every line it sent, without newlines
-    std::vector<std::string> recues;   // every line delivered to it
-    std::deque<std::string> enRoute;   // sent, not yet delivered
+    std::optional<std::size_t> demande; // our request, waiting for its answer
+    std::vector<Evenement> evenements;  // every event, in order
+    std::vector<std::string> envoyees;  // every line it sent, without newlines
+    std::vector<std::string> recues;    // every line delivered to it
+    std::deque<std::string> enRoute;    // sent, not yet delivered
     bool ferme = false;
+
+    // The match as the dialogue reads it: none yet, an empty one.
+    const Session& match() const { return session ? *session : vide; }
+    bool campSud() const { return dialogue.estHote(); }
 
     template <class E> std::vector<E> tous() const {
         std::vector<E> r;
@@ -75,6 +83,9 @@ struct Cote {
     bool peutJouer() const {
         return session && dialogue.peutJouer() && session->attente() == Session::Attente::Personne;
     }
+
+private:
+    inline static const Session vide{Partie{}};
 };
 
 class Liaison {
@@ -82,26 +93,25 @@ public:
     explicit Liaison(const Partie& reglages, std::string partie = nouvelIdentifiant())
         : id(partie), hote{std::make_unique<Session>(reglages, SorteJoueur::Personne,
                                                      SorteJoueur::Distant),
-                           Dialogue::invite()},
-          invite{nullptr, Dialogue::invite()} {
-        hote.dialogue = Dialogue::hote(*hote.session, partie);
-    }
+                           Dialogue::hote(partie)},
+          invite{nullptr, Dialogue::invite()} {}
 
-    // A new connection between the same sessions after a cut: the friend rejoins.
+    // A new connection between the same matches after a cut: the friend rejoins.
     void rebrancher() {
-        hote.dialogue = Dialogue::hote(*hote.session, id, false);
-        invite.dialogue = Dialogue::inviteReprise(*invite.session, id);
+        hote.dialogue = Dialogue::hote(id, false);
+        invite.dialogue = Dialogue::inviteReprise(id);
         for (Cote* c : {&hote, &invite}) {
             c->enRoute.clear();
             c->evenements.clear();
             c->envoyees.clear();
+            c->demande.reset();
             c->ferme = false;
         }
     }
 
     void connecter() {
-        hote.dialogue.connecte(t);
-        invite.dialogue.connecte(t);
+        hote.dialogue.connecte(hote.match(), t);
+        invite.dialogue.connecte(invite.match(), t);
         pomper();
     }
 
@@ -154,33 +164,57 @@ public:
             if (!cote->peutJouer()) continue;
             const Partie& p = cote->session->partie();
             if (c == 0) c = colonneAuHasard(p, rng);
-            const std::optional<Tour> tour = cote->session->presser(trouDe(p, c));
+            const std::optional<Tour> tour = cote->session->jouer(trouDe(p, c));
             if (!tour || tour->coups.empty()) return false;
-            const bool ok = cote->dialogue.coupJoue(t);
+            const bool ok = cote->dialogue.coupJoue(*cote->session, t);
             recolter(*cote);
             return ok;
         }
         return false;
     }
 
+    // The person of c asks to take back its last move: the length asked, none when it cannot.
+    std::optional<std::size_t> demander(Cote& c) {
+        const std::optional<std::size_t> n = c.dialogue.demanderAnnulation(c.match(), t);
+        if (n) c.demande = n;
+        recolter(c);
+        return n;
+    }
+
+    // The person of c answers the other side's request; accepted, its match goes back.
+    bool repondre(Cote& c, bool accepte) {
+        const std::optional<std::size_t> n = c.dialogue.demandeRecue();
+        if (!c.dialogue.repondreAnnulation(accepte, t)) return false;
+        if (accepte && n) c.session->revenirA(*n);
+        recolter(c);
+        return true;
+    }
+
+    // The person of c concedes: its match ends, the other side is told.
+    bool abandonner(Cote& c) {
+        if (!c.session || !c.session->abandonner(c.campSud())) return false;
+        const bool dit = c.dialogue.abandonner(*c.session, t);
+        recolter(c);
+        return dit;
+    }
+
+    // Gathers what c's dialogue gave: its lines on their way, its events played into its match;
+    // then the lines that waited for them.
     void recolter(Cote& c) {
-        Sorties s = c.dialogue.prendre();
-        for (std::string& l : s.lignes) {
-            l.pop_back();
-            c.envoyees.push_back(l);
-            if (!c.ferme) c.enRoute.push_back(std::move(l));
-        }
-        c.ferme = c.ferme || s.fermer;
-        for (Evenement& e : s.evenements) {
-            if (const auto* o = std::get_if<evenement::Ouverture>(&e); o && !c.session) {
-                c.session = std::make_unique<Session>(o->reglages, SorteJoueur::Distant,
-                                                      SorteJoueur::Personne);
-                c.evenements.push_back(std::move(e));
-                if (!c.dialogue.attacher(*c.session)) throw std::runtime_error("attach refused");
-                recolter(c);
-                continue;
+        for (;;) {
+            Sorties s = c.dialogue.prendre();
+            if (s.lignes.empty() && s.evenements.empty() && !s.fermer) return;
+            for (std::string& l : s.lignes) {
+                l.pop_back();
+                c.envoyees.push_back(l);
+                if (!c.ferme) c.enRoute.push_back(std::move(l));
             }
-            c.evenements.push_back(std::move(e));
+            c.ferme = c.ferme || s.fermer;
+            for (Evenement& e : s.evenements) {
+                prendreEvenement(c, e);
+                c.evenements.push_back(std::move(e));
+            }
+            c.dialogue.poursuivre(c.match());
         }
     }
 
@@ -189,12 +223,29 @@ public:
     Instant t = 1'000;
 
 private:
+    void prendreEvenement(Cote& c, const Evenement& e) {
+        if (const auto* o = std::get_if<evenement::Ouverture>(&e); o && !c.session) {
+            c.session =
+                std::make_unique<Session>(o->reglages, SorteJoueur::Distant, SorteJoueur::Personne);
+            if (!c.dialogue.attacher(*c.session)) throw std::runtime_error("attach refused");
+        } else if (const auto* m = std::get_if<evenement::CoupDistant>(&e)) {
+            const Partie& p = c.session->partie();
+            if (!c.session->jouer(trouDe(p, m->colonne)))
+                throw std::runtime_error("a move reported that does not play");
+        } else if (const auto* r = std::get_if<evenement::ReponseAnnulation>(&e)) {
+            if (r->accepte && c.demande) c.session->revenirA(*c.demande);
+            c.demande.reset();
+        } else if (std::holds_alternative<evenement::Abandon>(e)) {
+            c.session->abandonner(!c.campSud());
+        }
+    }
+
     void livrer(Cote& de, Cote& a) {
         while (!de.enRoute.empty()) {
             std::string l = std::move(de.enRoute.front());
             de.enRoute.pop_front();
             a.recues.push_back(l);
-            if (!a.dialogue.fini()) a.dialogue.ligneRecue(l, t);
+            if (!a.dialogue.fini()) a.dialogue.ligneRecue(a.match(), l, t);
             recolter(a);
         }
     }

@@ -264,7 +264,7 @@ private:
         const Arbitre& a = *banc_.arbitre;
         exiger(form2()->boutonAnnuler->isEnabled() == a.peutAnnuler() &&
                    form2()->boutonRetablir->isEnabled() == a.peutRetablir() &&
-                   form2()->boutonConseil->isEnabled() == a.attendUnePersonne(),
+                   form2()->boutonConseil->isEnabled() == banc_.programme().personne.aLaMain(),
                "a button's state does not say what it can do");
         const int graines =
             nbGrainesPlateau(p().TableauJeu) + p().TableauJeu.score_nord + p().TableauJeu.score_sud;
@@ -274,7 +274,7 @@ private:
             echouer("Label1 shows \"" + form2()->Label1->text().toStdString() + "\"");
         exiger(p().manche >= 1 && p().score_nord + p().score_sud <= p().manche - 1,
                "more rounds won than rounds played");
-        exiger(!auTourDeLOrdinateur(p()), "the window waits on the computer's turn");
+        exiger(banc_.arbitre->session().ici(p().joueur), "the window waits on the computer's turn");
         exiger(coupsPossibles(p().TableauJeu, p().TableauFosses, p().joueur).nb_coups > 0,
                "the side to move has no legal move while the round goes on");
     }

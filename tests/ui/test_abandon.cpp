@@ -127,7 +127,7 @@ private slots:
         QVERIFY(banc->ouvrir(1, false, 10));
         QTest::mouseClick(Form2->PaintBox1, Qt::LeftButton, Qt::NoModifier, centreTrou(2, 3));
         QTRY_VERIFY(enRecherche);
-        QCOMPARE(Form2->etat(), TForm2::Etat::Ordinateur);
+        QCOMPARE(Form2->etat(), TForm2::Etat::Attente);
         const Partie avant = banc->partie();
         Form2->close();
         QVERIFY(!Form2->isVisible());

@@ -140,7 +140,7 @@ private slots:
             QTest::keyClick(Form2->windowHandle(), Qt::Key_Z, Qt::ControlModifier);
             QTest::keyClick(Form2->windowHandle(), Qt::Key_H);
             banc->arbitre->annuler();
-            banc->arbitre->conseiller(4);
+            banc->form2->presentation().conseiller(4);
         };
         const Partie p = maintenant();
         const int c = premierCoup(p);

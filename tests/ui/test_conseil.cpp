@@ -150,7 +150,7 @@ private slots:
         bool vu = false;
         banc->enPause = [&] {
             vu = true;
-            banc->arbitre->conseiller(4);
+            banc->form2->presentation().conseiller(4);
             QCOMPARE(Form2->PaintBox1->vue().conseil, Trou{});
         };
         banc->presserTrou(2, 1);

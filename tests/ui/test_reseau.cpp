@@ -74,7 +74,7 @@ private slots:
         ami->programme().rejoindre(QStringLiteral("127.0.0.1"), port);
         QVERIFY(attendre([&] {
             return hote->form2->etat() == TForm2::Etat::Repos &&
-                   ami->form2->etat() == TForm2::Etat::Ordinateur;
+                   ami->form2->etat() == TForm2::Etat::Attente;
         }));
         QVERIFY(memePartie());
     }

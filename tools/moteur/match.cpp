@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <vector>
 
 namespace nolvara::moteur {
 
@@ -50,8 +51,8 @@ Fin finDeMatch(IssuePartie issue) {
 
 } // namespace
 
-// The turn engine plays the computer on both sides from the opening, "Commencer" checked; the
-// limits stop it between two moves, by declining to choose.
+// The turn engine plays the computer on both sides from the opening, "Commencer" checked, one move
+// at a time; the limits stop it between two moves.
 sortie requeteMatch(const json& requete, const Limites& limites) {
     const Intervalle profondeur = profondeurs(limites.profondeurMatch);
     const auto profSud = static_cast<int>(entier(requete, "profondeur_sud", profondeur));
@@ -70,17 +71,18 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
     Partie reglages;
     reglages.nbJoueurs = 0;
     reglages.manchesPourGagner = manchesPourGagner;
-    const Partie ouverture = ouvrirPartie(reglages, false).partie;
-
+    Partie p = ouvrirPartie(reglages, false).partie;
+    std::vector<CoupJoue> joues;
+    sortie messages = sortie::array();
     std::int32_t mancheEnCours = 0;
     int coupsManche = 0;
-    const Choix choisir = [&](const Partie& p) -> std::uint8_t {
-        if (p.manche > 1 && p.manche - 1 >= limites.manchesMax) return 0;
+    while (!finie(p)) {
+        if (p.manche > 1 && p.manche - 1 >= limites.manchesMax) break;
         if (p.manche != mancheEnCours) {
             mancheEnCours = p.manche;
             coupsManche = 0;
         }
-        if (coupsManche >= std::max(1, limites.coupsParMancheMax)) return 0;
+        if (coupsManche >= std::max(1, limites.coupsParMancheMax)) break;
         ++coupsManche;
         Partie q = p;
         q.profondeur = p.joueur ? profSud : profNord;
@@ -89,9 +91,13 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
         // The side to move always has a move: a round opens with seeds in every pit and owned
         // pits on both sides, and a move names as next side one that can move.
         if (colonne == 0) throw std::logic_error("le camp au trait n'a aucun coup");
-        return colonne;
-    };
-    const Tour t = jouerTour(ouverture, std::nullopt, choisir, false);
+        const Tour t = jouerTour(
+            p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)},
+            true, false);
+        joues.insert(joues.end(), t.coups.begin(), t.coups.end());
+        for (const Etape& e : t.etapes) messages.push_back(texte(e.message));
+        p = t.partie;
+    }
 
     sortie manches = sortie::array();
     sortie coups = sortie::array();
@@ -105,32 +111,30 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
         manches.push_back(std::move(m));
         coups = sortie::array();
     };
-    for (const CoupJoue& c : t.coups) {
+    for (const CoupJoue& c : joues) {
         coups.push_back(sortie{{"joueur", c.camp}, {"colonne", c.colonne}});
         if (c.gagne != kEnCours) fermerManche(c, c.gagne);
     }
     sortie fin = nullptr, vainqueur = nullptr;
-    if (finie(t.partie)) {
-        const Fin f = finDeMatch(t.partie.issue);
+    if (finie(p)) {
+        const Fin f = finDeMatch(p.issue);
         fin = f.fin;
         vainqueur = f.vainqueur;
-    } else if (!t.coups.empty() && t.coups.back().gagne != kEnCours) {
+    } else if (!joues.empty() && joues.back().gagne != kEnCours) {
         fin = "limite_manches";
     } else {
-        if (!t.coups.empty()) fermerManche(t.coups.back(), kEnCours);
+        if (!joues.empty()) fermerManche(joues.back(), kEnCours);
         fin = "limite_coups";
     }
 
-    sortie messages = sortie::array();
-    for (const Etape& e : t.etapes) messages.push_back(texte(e.message));
     sortie s;
     s["manches"] = std::move(manches);
     s["messages"] = std::move(messages);
-    s["rounds_nord"] = t.partie.score_nord;
-    s["rounds_sud"] = t.partie.score_sud;
+    s["rounds_nord"] = p.score_nord;
+    s["rounds_sud"] = p.score_sud;
     s["fin"] = fin;
     s["vainqueur"] = vainqueur;
-    s["label"] = texteManche(t.partie);
+    s["label"] = texteManche(p);
     return s;
 }
 
