@@ -229,6 +229,21 @@ INSTANTIATE_TEST_SUITE_P(Analyse, MatchsEntiers,
                                          CasMatch{reglagesMatch(2, 2, 0, 100, 4, true, 3), 4, 0},
                                          CasMatch{reglagesMatch(1, 1, 70, 20, 5, false, 5), 5, 2}));
 
+// The computer at full difficulty always plays one of its best moves: analysed at its own depth,
+// its side loses nothing, whatever the other side does.
+TEST(MatchsEntiers, LOrdinateurSansHasardNePerdRienASaProfondeur) {
+    for (const int prof : {1, 3, 5}) {
+        const MatchJoue m = matchEntreOrdinateurs(reglagesMatch(prof, 2, 100, 40, 40 + prof));
+        OptionsAnalyse options;
+        options.profondeur = prof;
+        const Analyse a = analyseFaite(m.reglages, m.coups, options);
+        EXPECT_GT(a.sud.coups, 10u);
+        EXPECT_EQ(a.sud.perteTotale, 0) << "profondeur " << prof;
+        EXPECT_EQ(a.sud.imprecisions + a.sud.erreurs + a.sud.gaffes, 0u);
+        EXPECT_GT(a.nord.perteTotale, 0) << "profondeur " << prof;
+    }
+}
+
 // --- threads and stop --------------------------------------------------------------------
 
 TEST(Fils, LeNombreDeFilsNeChangeRien) {
