@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Whole matches between two computers, played by the turn engine and kept as records, for the
+// Whole matches between two computers, played through a session and kept as records, for the
 // tests and the benchmark of the analysis.
 #pragma once
 
 #include "cpu/choix.h"
 #include "game/session.h"
-#include "game/tour.h"
 
 #include <cstdint>
 #include <random>
@@ -31,28 +30,33 @@ struct ReglagesMatch {
     std::size_t coupsMax = 5000; // a match still going on after this many moves stops there
 };
 
-// The computer plays both sides from the opening, each at its depth and difficulty, until the
-// match ends or coupsMax moves are played.
-inline MatchJoue matchEntreOrdinateurs(const ReglagesMatch& r) {
-    std::mt19937 rng(r.graine);
+// The computer's move for the side to move of s, at that side's depth and difficulty.
+inline void coupDeLOrdinateur(Session& s, const ReglagesMatch& r, std::mt19937& rng) {
+    Partie p = s.partie();
+    p.profondeur = p.joueur ? r.profSud : r.profNord;
+    p.difficulte = p.joueur ? r.diffSud : r.diffNord;
+    if (!s.jouer(jouerCPU(p, rng))) throw std::logic_error("coupDeLOrdinateur : coup refusé");
+}
+
+inline MatchJoue enregistrement(const Session& s) {
+    return {s.reglages(), {s.coups().begin(), s.coups().end()}, s.partie()};
+}
+
+inline Session sessionEntreOrdinateurs(const ReglagesMatch& r) {
     Partie reglages;
     reglages.nbJoueurs = 0;
     reglages.joueur = reglages.joueurQuiCommence = r.sudCommence;
     reglages.manchesPourGagner = r.manchesPourGagner;
-    MatchJoue m{reglagesDe(reglages), {}, ouvrirPartie(reglages, false).partie};
-    std::size_t joues = 0;
-    const Choix choisir = [&](const Partie& p) -> std::uint8_t {
-        if (joues >= r.coupsMax) return 0;
-        ++joues;
-        Partie q = p;
-        q.profondeur = p.joueur ? r.profSud : r.profNord;
-        q.difficulte = p.joueur ? r.diffSud : r.diffNord;
-        return jouerCPU(q, rng);
-    };
-    const Tour t = jouerTour(m.partie, std::nullopt, choisir, false);
-    for (const CoupJoue& c : t.coups) m.coups.push_back({c.camp, c.colonne, c.parOrdinateur});
-    m.partie = t.partie;
-    return m;
+    return Session(reglages);
+}
+
+// The computer plays both sides from the opening, each at its depth and difficulty, until the
+// match ends or coupsMax moves are played.
+inline MatchJoue matchEntreOrdinateurs(const ReglagesMatch& r) {
+    std::mt19937 rng(r.graine);
+    Session s = sessionEntreOrdinateurs(r);
+    while (!finie(s.partie()) && s.coups().size() < r.coupsMax) coupDeLOrdinateur(s, r, rng);
+    return enregistrement(s);
 }
 
 // A match of exactly n moves between two computers at depth 2 and difficulty 50 %, as long as no
@@ -60,34 +64,21 @@ inline MatchJoue matchEntreOrdinateurs(const ReglagesMatch& r) {
 // start with the next draws. The last round is cut at the nth move.
 inline MatchJoue matchLong(std::size_t n, std::uint32_t graine) {
     std::mt19937 rng(graine);
-    Partie reglages;
-    reglages.nbJoueurs = 0;
-    reglages.profondeur = 2;
-    reglages.difficulte = 50;
-    MatchJoue m{reglagesDe(reglages), {}, ouvrirPartie(reglages, false).partie};
-    while (m.coups.size() < n) {
-        const Partie debut = m.partie;
-        const std::size_t avant = m.coups.size();
+    ReglagesMatch r;
+    r.diffSud = r.diffNord = 50;
+    Session s = sessionEntreOrdinateurs(r);
+    while (s.coups().size() < n) {
+        const std::int32_t manche = s.partie().manche;
+        const std::size_t avant = s.coups().size();
         for (int essai = 0;; ++essai) {
             if (essai == 1000) throw std::runtime_error("matchLong : chaque manche finit le match");
-            while (m.partie.manche == debut.manche && !finie(m.partie) && m.coups.size() < n) {
-                bool joue = false;
-                const Tour t = jouerTour(
-                    m.partie, std::nullopt,
-                    [&](const Partie& p) -> std::uint8_t {
-                        return joue ? 0 : (joue = true, jouerCPU(p, rng));
-                    },
-                    false);
-                for (const CoupJoue& c : t.coups)
-                    m.coups.push_back({c.camp, c.colonne, c.parOrdinateur});
-                m.partie = t.partie;
-            }
-            if (!finie(m.partie)) break;
-            m.partie = debut;
-            m.coups.resize(avant);
+            while (s.partie().manche == manche && !finie(s.partie()) && s.coups().size() < n)
+                coupDeLOrdinateur(s, r, rng);
+            if (!finie(s.partie())) break;
+            s.revenirA(avant);
         }
     }
-    return m;
+    return enregistrement(s);
 }
 
 } // namespace nolvara::test
