@@ -54,7 +54,7 @@ struct Rejeu {
 
 // The record coups played again from the opening of reglages (as reglagesDe takes it: who opens,
 // the rounds won that end the match...): every move must be one the rules accept, of the side to
-// move, while the match goes on.
+// move, while the match goes on. Who played a move (parOrdinateur) changes nothing of it.
 Rejeu rejouerPartie(const Partie& reglages, std::span<const CoupEnregistre> coups);
 
 } // namespace nolvara
