@@ -104,11 +104,16 @@ std::vector<PositionRequete> positionsDuMatch(const json& manches) {
     return v;
 }
 
-// Every move of the analysis of a match is what valeurs answers for its position and side.
-void verifierContreValeurs(const json& manches, int profondeur) {
-    const json a = servi(analyseReq(manches, profondeur));
+// Every move of the analysis of a match is what valeurs answers for its position and side; gives
+// the number of moves.
+std::size_t verifierContreValeurs(const json& manches, int profondeur,
+                                  const json& longueur = json()) {
+    json requete = analyseReq(manches, profondeur);
+    if (!longueur.is_null()) requete["manches_pour_gagner"] = longueur;
+    const json a = servi(requete);
     const std::vector<PositionRequete> positions = positionsDuMatch(manches);
-    ASSERT_EQ(a["coups"].size(), positions.size());
+    EXPECT_EQ(a["coups"].size(), positions.size());
+    if (a["coups"].size() != positions.size()) return 0;
     int numero = 0;
     json resume = {{"sud", {{"coups", 0}, {"imprecisions", 0}, {"erreurs", 0}, {"gaffes", 0}}},
                    {"nord", {{"coups", 0}, {"imprecisions", 0}, {"erreurs", 0}, {"gaffes", 0}}}};
@@ -163,18 +168,24 @@ void verifierContreValeurs(const json& manches, int profondeur) {
         EXPECT_DOUBLE_EQ(r["perte_moyenne"].get<double>(),
                          n ? pertes[std::string(camp) == "sud" ? 0 : 1] / n : 0.0);
     }
+    return positions.size();
 }
 
 // Sixty whole matches at varied depths, difficulties and seeds, each analysed at a depth of its
-// own, 1 to 10 in turn.
+// own, 1 to 10 in turn. They are played to 2 to 4 rounds won, which the analysis is told of one
+// time in two.
 TEST(AnalyseMatchs, AccordeAvecValeursSurSoixanteMatchs) {
+    std::size_t coups = 0;
     for (int i = 0; i < 60; ++i) {
-        const json match =
-            servi(matchReq(1 + i % 3, 1 + (i / 3) % 3, (i * 37) % 101, (i * 53 + 20) % 101,
-                           static_cast<std::uint32_t>(1000 + 7 * i)));
+        json requete = matchReq(1 + i % 3, 1 + (i / 3) % 3, (i * 37) % 101, (i * 53 + 20) % 101,
+                                static_cast<std::uint32_t>(1000 + 7 * i));
+        requete["manches_pour_gagner"] = 2 + i % 3;
+        const json match = servi(requete);
         SCOPED_TRACE("match " + std::to_string(i));
-        verifierContreValeurs(match["manches"], 1 + i % 10);
+        coups += verifierContreValeurs(match["manches"], 1 + i % 10,
+                                       i % 2 ? requete["manches_pour_gagner"] : json());
     }
+    EXPECT_GT(coups, 3000u);
 }
 
 // The answer is the analysis library's, field by field and in the documented order.
