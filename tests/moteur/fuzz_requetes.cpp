@@ -20,6 +20,7 @@ nolvara::moteur::Limites limites() {
 #ifdef NOLVARA_FUZZ_PROFONDEUR
     l.profondeurValeurs = NOLVARA_FUZZ_PROFONDEUR;
     l.profondeurMatch = NOLVARA_FUZZ_PROFONDEUR_MATCH;
+    l.profondeurAnalyse = NOLVARA_FUZZ_PROFONDEUR_MATCH;
 #endif
     return l;
 }

@@ -3,6 +3,8 @@
 
 #include "tools/moteur/requetes.h"
 
+#include "analyse/analyse.h"
+
 #include <string>
 #include <string_view>
 #include <utility>
@@ -72,10 +74,34 @@ Requêtes :
     gagnées de "manches_pour_gagner" ("vainqueur" est ce camp) ; "limite_manches" quand la partie
     dure encore après @manches@ manches, "limite_coups" quand une manche dure encore après @coups@ coups.
 
+  {"op":"analyse","manches":[..],"profondeur":d,"joueurQuiCommence":bool,
+   "manches_pour_gagner":n}
+    L'analyse d'une partie entière. "manches" est le champ de ce nom que "match" répond : chaque
+    manche avec son numéro, ses coups, "gagne", "score_sud" et "score_nord". Les coups sont
+    rejoués depuis l'ouverture, puis chacun est évalué à la profondeur d (@analyse_min@ à @profondeur_analyse@)
+    comme "valeurs" l'évalue pour la position d'avant le coup, "joueurCPU" étant le camp qui l'a
+    joué. "joueurQuiCommence" (facultatif, true par défaut) est le camp qui ouvre la partie ;
+    "manches_pour_gagner" (facultatif) se lit comme pour "match". Une partie qui ne se rejoue pas
+    (un coup que la règle refuse, joué par le camp qui n'avait pas le trait ou après la fin de la
+    partie) est refusée par un message qui nomme la manche et le coup fautifs ; de même quand le
+    numéro d'une manche, son "gagne" ou ses scores contredisent le rejeu. Réponse :
+    {"coups":[{"manche":m,"numero":n,"joueur":bool,"colonne":c,"coups":[..],"valeurs":[..],
+               "valeur":v,"meilleure":b,"perte":p,"marque":..},..],
+     "resume":{"sud":{"coups":..,"imprecisions":..,"erreurs":..,"gaffes":..,"perte_moyenne":..},
+               "nord":{..}}}
+    "numero" compte les coups de la partie depuis 1 ; "coups" et "valeurs" sont ce que "valeurs"
+    répond pour la position d'avant le coup ; "valeur" est la valeur de la colonne jouée et
+    "meilleure" la plus grande. La perte p est b - v en graines, une manche vue gagnée (@gain@)
+    comptant pour @ecart@ graines d'avance et une manche vue perdue (@perte@) pour @ecart@ de retard :
+    p = s(b) - s(v), où s ramène une valeur entre -@ecart@ et @ecart@. "marque" vaut "imprecision" (?!)
+    pour une perte de @imprecision@ ou plus, "erreur" (?) pour @erreur@ ou plus, "gaffe" (??) pour @gaffe@ ou plus,
+    null en dessous. Le résumé donne pour chaque camp le nombre de ses coups, de chaque marque,
+    et sa perte moyenne.
+
 Bornes : un trou tient de 0 à @graines_trou@ graines et le plateau @graines_plateau@ au plus ; un score de graines
 capturées va de 0 à @score@ ; manche et manches gagnées de 0 à @compteur@. Une ligne fait @mio@ Mio au
-plus, n'imbrique pas plus de @imbrication@ niveaux et ne compte pas plus de @valeurs@ valeurs JSON ; les
-champs inconnus sont ignorés. Un nombre entier peut s'écrire 3, 3.0 ou 3e0. Une colonne ou une
+plus, n'imbrique pas plus de @imbrication@ niveaux et ne compte pas plus de @valeurs@ valeurs JSON (chaque
+coup d'"analyse" en compte 3) ; les champs inconnus sont ignorés. Un nombre entier peut s'écrire 3, 3.0 ou 3e0. Une colonne ou une
 rangée hors du plateau n'est pas une erreur pour "jouer" : le coup est refusé ("bon" false).
 
 Erreurs : une ligne qu'on ne peut servir (JSON invalide, champ manquant, de mauvais type ou
@@ -93,8 +119,8 @@ quand ce signal n'est pas ignoré.
 } // namespace
 
 std::string aide(const Limites& limites) {
-    // Every range starts at 0 but that of "gagne", whose codes are listed one by one, and that of
-    // "manches_pour_gagner".
+    // Every range starts at 0 but that of "gagne", whose codes are listed one by one, and those of
+    // "manches_pour_gagner" and of the analysis's depth.
     const std::pair<std::string_view, std::int64_t> nombres[] = {
         {"@en_cours@", kEnCours},
         {"@gagne_j1@", kGagneJ1},
@@ -108,6 +134,14 @@ std::string aide(const Limites& limites) {
         {"@manches_max@", kManchesPourGagner.max},
         {"@manches@", limites.manchesMax},
         {"@coups@", limites.coupsParMancheMax},
+        {"@analyse_min@", kProfondeurAnalyseMin},
+        {"@profondeur_analyse@", limites.profondeurAnalyse},
+        {"@gain@", kGain},
+        {"@perte@", kPerte},
+        {"@ecart@", kEcartManche},
+        {"@imprecision@", kSeuilImprecision},
+        {"@erreur@", kSeuilErreur},
+        {"@gaffe@", kSeuilGaffe},
         {"@graines_trou@", kGrainesTrou.max},
         {"@graines_plateau@", kGrainesPlateauMax},
         {"@score@", kScore.max},

@@ -24,6 +24,7 @@ sortie requeteCoups(const nlohmann::json& requete, const Limites& limites);
 sortie requeteFinPartie(const nlohmann::json& requete, const Limites& limites);
 sortie requeteValeurs(const nlohmann::json& requete, const Limites& limites);
 sortie requeteMatch(const nlohmann::json& requete, const Limites& limites);
+sortie requeteAnalyse(const nlohmann::json& requete, const Limites& limites);
 
 struct Operation {
     std::string_view nom; // the value of "op"
@@ -33,7 +34,7 @@ struct Operation {
 // Every request, in the order the help text and the messages list them.
 std::span<const Operation> operations();
 
-// "jouer, coups, finPartie, valeurs ou match".
+// "jouer, coups, finPartie, valeurs, match ou analyse".
 std::string nomsDesOperations();
 
 } // namespace nolvara::moteur

@@ -18,7 +18,7 @@ namespace {
 constexpr std::array kOperations = {
     Operation{"jouer", requeteJouer},         Operation{"coups", requeteCoups},
     Operation{"finPartie", requeteFinPartie}, Operation{"valeurs", requeteValeurs},
-    Operation{"match", requeteMatch},
+    Operation{"match", requeteMatch},         Operation{"analyse", requeteAnalyse},
 };
 
 struct TropImbrique {};

@@ -3,9 +3,9 @@
 
 // The requests of nolvara-moteur: one JSON line in, one JSON line out.
 //
-// Requests (field "op"): jouer, coups, finPartie, valeurs, match, each served by its handler
-// (operations.h) after its fields are checked (champs.h). aide() describes each of them with its
-// answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
+// Requests (field "op"): jouer, coups, finPartie, valeurs, match, analyse, each served by its
+// handler (operations.h) after its fields are checked (champs.h). aide() describes each of them
+// with its answer. A line that cannot be served (not JSON, a field missing, of the wrong type or
 // out of its range) gets {"erreur":"..."} naming the field, and nothing of it is applied: every
 // field is checked before the rules run, and every request plays on a match value of its own.
 //
@@ -14,8 +14,9 @@
 // - a captured-seed count is 0 to 56 (48 seeds plus the 8 of the few-seeds end);
 // - manche and the rounds won are 0 to 1 000 000;
 // - valeurs searches to a depth of 0 to 20, match to 0 to 10 for each side (the settings window
-//   offers up to 10); difficulties are 0 to 100; graine is 0 to 4 294 967 295; a match is played
-//   to 1 to 99 rounds won when manches_pour_gagner is given (the longest the rules allow);
+//   offers up to 10), analyse to 1 to 10; difficulties are 0 to 100; graine is 0 to 4 294 967 295;
+//   a match is played to 1 to 99 rounds won when manches_pour_gagner is given (the longest the
+//   rules allow);
 // - a line holds at most 4 MiB; its JSON nests at most 16 levels deep and holds at most 10 000
 //   values (numbers, strings, arrays...; a request needs about 40).
 #pragma once
@@ -62,6 +63,7 @@ inline constexpr Intervalle profondeurs(int max) {
 struct Limites {
     int profondeurValeurs = kProfondeurMax; // deepest search of valeurs
     int profondeurMatch = 10;               // deepest search of each side in match
+    int profondeurAnalyse = 10;             // deepest analysis (the review offers 1 to 10)
     int manchesMax = 200;                   // a match still running after this many rounds stops
     int coupsParMancheMax = 2000;           // a round still running after this many moves stops
 };
