@@ -748,5 +748,10 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
         <source>Une personne en réseau</source>
         <translation>A person over the network</translation>
     </message>
+    <message>
+        <source>Partie</source>
+        <comment>the column of the match&apos;s length, named as in the settings window</comment>
+        <translation>Match</translation>
+    </message>
 </context>
 </TS>
