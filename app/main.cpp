@@ -5,6 +5,7 @@
 #include "app/commande.h"
 #include "app/fenetres.h"
 #include "app/instance.h"
+#include "app/langue.h"
 #include "app/programme.h"
 #include "app/signaux.h"
 #include "cpu/choix.h"
@@ -15,27 +16,51 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
-#include <string_view>
-#include <vector>
+
+namespace {
+
+// Writes texte whole to f; false when it could not.
+bool ecrire(std::FILE* f, const QString& texte) {
+    const QByteArray octets = texte.toUtf8();
+    return std::fwrite(octets.constData(), 1, static_cast<std::size_t>(octets.size()), f) ==
+               static_cast<std::size_t>(octets.size()) &&
+           std::fflush(f) == 0;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     using namespace nolvara;
-    // The command line first: --help and a wrong argument need no window.
-    const Commande commande = lireCommande(std::vector<std::string_view>(argv + 1, argv + argc));
-    if (commande.sorte == Commande::Sorte::Aide) {
-        std::fputs(texteAide().c_str(), stdout);
-        return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
-    }
-    if (commande.sorte == Commande::Sorte::Erreur) {
-        std::fprintf(stderr, "nolvara : %s ; voir nolvara --help\n", commande.erreur.c_str());
-        return 2;
-    }
     // The computer's choices differ from run to run from the first match on.
     std::mt19937 generateur = generateurDeLHorloge();
+    // --help and --version open no window: they need no display, wherever they are asked.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    const bool texteSeulement = demandeUnTexte(arguments);
+    if (texteSeulement) qputenv("QT_QPA_PLATFORM", "minimal");
+    // The application object takes Qt's own options (-style, -platform, -reverse...) first.
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("nolvara"));
+    const Commande commande = lireCommande(QApplication::arguments());
+    if (commande.sorte == Commande::Sorte::Version) return ecrire(stdout, texteVersion()) ? 0 : 1;
+    if (commande.sorte == Commande::Sorte::Aide || commande.sorte == Commande::Sorte::Erreur ||
+        texteSeulement) {
+        // In the language the settings window will show.
+        QTranslator traduction;
+        if (traduction.load(QStringLiteral(":/traductions/nolvara_") +
+                            langueRetenue(Depot::standard().cheminPreferences())))
+            QCoreApplication::installTranslator(&traduction);
+        if (commande.sorte == Commande::Sorte::Erreur) {
+            ecrire(stderr, texteErreur(commande));
+            return 2;
+        }
+        // Also where what looked like --help was the value of one of Qt's options.
+        return ecrire(stdout, texteAide()) ? 0 : 1;
+    }
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.nolvara.Nolvara"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("org.nolvara.Nolvara")));
@@ -63,7 +88,8 @@ int main(int argc, char* argv[]) {
         programme.heberger(commande.port ? commande.port : reseau::kPortDefaut);
     } else if (commande.sorte == Commande::Sorte::Rejoindre) {
         programme.ouvrirReseau();
-        programme.fenetreReseau->rejoindreA(QString::fromStdString(commande.hote));
+        programme.fenetreReseau->rejoindreA(commande.hote);
     }
+    // commande.fichier, a match's record to review, has no window to open it yet.
     return QApplication::exec();
 }

@@ -415,6 +415,76 @@
     </message>
 </context>
 <context>
+    <name>LigneDeCommande</name>
+    <message>
+        <source>nolvara : jeu de semailles à deux rangées.
+
+Usage : nolvara [FICHIER | --heberger [PORT] | --rejoindre HOTE[:PORT] | --help | --version]
+
+Sans argument, la fenêtre des réglages s&apos;ouvre : une partie à deux devant l&apos;écran,
+ou contre l&apos;ordinateur.
+</source>
+        <comment>--help: what the program is, its usage</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  FICHIER                 ouvre la revue de la partie enregistrée dans FICHIER
+                          (un fichier .nolvara).
+  --heberger [PORT]       héberge une partie en réseau sous les réglages de la
+                          fenêtre, et attend un adversaire sur PORT (par défaut %1) ;
+                          l&apos;hôte joue Joueur 1 (Sud), l&apos;adversaire Joueur 2 (Nord).
+  --rejoindre HOTE[:PORT] rejoint la partie hébergée par HOTE (un nom ou une adresse
+                          IP, une adresse IPv6 entre crochets) sur PORT (par défaut %1).
+  --help                  affiche cette aide.
+  --version               affiche la version du programme.
+</source>
+        <comment>--help: the options, aligned in two columns; %1 is the default port</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les options de Qt valent aussi : -style NOM, -stylesheet FICHIER, -platform NOM,
+-reverse (de droite à gauche), et les autres options de toute application Qt.
+</source>
+        <comment>--help: the options that every Qt program takes</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le réseau : des lignes JSON sur TCP (port %1 par défaut) ; l&apos;hôte annonce sa partie sur le
+réseau local par UDP (port %2) tant qu&apos;il attend. Ce qui est échangé : les versions
+des programmes, les réglages de la partie, chaque coup avec l&apos;empreinte de la partie
+après lui, les demandes d&apos;annulation et leurs réponses, l&apos;abandon, le départ ; rien
+d&apos;autre (docs/protocole.md).
+</source>
+        <comment>--help: what goes over the network; %1 the TCP port, %2 the UDP port</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>option inconnue « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>port invalide « %1 » : un nombre de 1 à 65535</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--rejoindre attend une adresse : HOTE[:PORT]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>argument inattendu « %1 »</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--heberger et --rejoindre ne vont pas ensemble</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nolvara : %1 ; voir nolvara --help</source>
+        <comment>a wrong command line</comment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Regles</name>
     <message>
         <source>La règle du jeu est introuvable. Elle a été cherchée ici :
@@ -654,6 +724,11 @@
     </message>
     <message>
         <source>Une personne en réseau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <comment>the column of the match&apos;s length, named as in the settings window</comment>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -129,11 +129,12 @@ TForm1::TForm1(QWidget* parent)
 // In the free space left of the group and of the title, after the other controls in the focus
 // order; each list named by its label for screen readers.
 void TForm1::creerAjouts() {
-    const auto liste = [this](QLabel*& label, QPoint place, QComboBox*& choix, int haut) {
+    const auto liste = [this](QLabel*& label, QPoint place, QComboBox*& choix, int haut,
+                              int largeur = 153) {
         label = new QLabel(this);
         disposition_.placerAuTexte(label, place);
         choix = new QComboBox(this);
-        disposition_.placer(choix, {40, haut, 153, 25});
+        disposition_.placer(choix, {40, haut, largeur, 25});
         label->setBuddy(choix);
     };
     liste(labelVitesse, {40, 272}, choixVitesse, 294);
@@ -156,7 +157,9 @@ void TForm1::creerAjouts() {
     };
     bouton(boutonStatistiques, 328, &TForm1::statistiquesDemandees);
     bouton(boutonReseau, 280, &TForm1::reseauDemande);
-    liste(labelPartie, {40, 100}, choixPartie, 120);
+    // Up to 8 pixels short of the depth field: "En 10 manches gagnées" whole, with room to spare
+    // for a window shrunk to fit a small screen, whose list's arrow keeps its size.
+    liste(labelPartie, {40, 100}, choixPartie, 120, 192);
     for (int n : kLongueursDePartie) choixPartie->addItem(QString(), n);
 
     setTabOrder(SpinEdit1, choixVitesse);

@@ -5,6 +5,7 @@
 
 #include "ui/apparence.h"
 #include "ui/boites.h"
+#include "ui/textes.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -21,7 +22,7 @@ namespace nolvara {
 TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
 
     setFont(policeSegoe(12));
-    tableau = new QTableWidget(0, 6, this);
+    tableau = new QTableWidget(0, 7, this);
     tableau->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableau->setSelectionMode(QAbstractItemView::NoSelection);
     tableau->verticalHeader()->hide();
@@ -53,9 +54,12 @@ void TFormStatistiques::montrer(const Statistiques& s, std::function<void()> rem
 
 void TFormStatistiques::retraduire() {
     setWindowTitle(tr("Statistiques — Nolvara"));
-    tableau->setHorizontalHeaderLabels({tr("Adversaire"), tr("Parties gagnées"),
-                                        tr("Parties perdues"), tr("Manches gagnées"),
-                                        tr("Manches perdues"), tr("Manches nulles")});
+    tableau->setHorizontalHeaderLabels({tr("Adversaire"),
+                                        tr("Partie", "the column of the match's length, named as "
+                                                     "in the settings window"),
+                                        tr("Parties gagnées"), tr("Parties perdues"),
+                                        tr("Manches gagnées"), tr("Manches perdues"),
+                                        tr("Manches nulles")});
     boutonRemettre->setText(tr("Remettre à zéro"));
     boutonFermer->setText(tr("Fermer"));
     remplir();
@@ -66,7 +70,8 @@ void TFormStatistiques::changeEvent(QEvent* e) {
     QDialog::changeEvent(e);
 }
 
-// One row an opponent: a second person first, then the computer by depth and difficulty.
+// One row an opponent and a match length: a second person first, then the computer by depth and
+// difficulty; the lengths of one opponent side by side, as the settings window names them.
 void TFormStatistiques::remplir() {
     tableau->setRowCount(static_cast<int>(stats_.bilans.size()));
     int ligne = 0;
@@ -80,10 +85,11 @@ void TFormStatistiques::remplir() {
         const qint64 nombres[] = {bilan.partiesGagnees, bilan.partiesPerdues, bilan.manchesGagnees,
                                   bilan.manchesPerdues, bilan.manchesNulles};
         tableau->setItem(ligne, 0, new QTableWidgetItem(nom));
+        tableau->setItem(ligne, 1, new QTableWidgetItem(nomLongueur(adversaire.manchesPourGagner)));
         for (int i = 0; i < 5; ++i) {
             auto* item = new QTableWidgetItem(QString::number(nombres[i]));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            tableau->setItem(ligne, i + 1, item);
+            tableau->setItem(ligne, i + 2, item);
         }
         ++ligne;
     }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The statistics window: for each opponent, the matches won and lost and the rounds won, lost
-// and drawn, and a reset that asks first.
+// The statistics window: for each opponent and match length, the matches won and lost and the
+// rounds won, lost and drawn, and a reset that asks first.
 #pragma once
 
 #include "memoire/statistiques.h"

@@ -6,6 +6,7 @@
 // shrunk by one factor just enough to fit, stays centred and fixed, and the board scales as a
 // whole, drawing, presses and fonts alike.
 #include "banc.h"
+#include "liste_partie.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -64,6 +65,13 @@ private slots:
         const double f = Form1->facteur();
         verifierAjuste(*Form1, {638, 452}, f);
         QCOMPARE(Form1->Button1->geometry(), aLEchelle(QRect(504, 376, 97, 33), f));
+    }
+
+    // The list "Partie :" still shows each length whole at the window's factor.
+    void listePartieALEchelle() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        verifierListePartie(*Form1);
     }
 
     void fenetreDuPlateau() {

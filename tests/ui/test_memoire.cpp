@@ -260,8 +260,9 @@ private slots:
         QCOMPARE(f->tableau->rowCount(), 1);
         QCOMPARE(f->tableau->item(0, 0)->text(),
                  QStringLiteral("L'ordinateur, profondeur 2, difficulté 60%"));
-        QCOMPARE(f->tableau->item(0, 1)->text(), QStringLiteral("1"));
-        QCOMPARE(f->tableau->item(0, 2)->text(), QStringLiteral("0"));
+        QCOMPARE(f->tableau->item(0, 1)->text(), QStringLiteral("Jusqu'à la fin"));
+        QCOMPARE(f->tableau->item(0, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(f->tableau->item(0, 3)->text(), QStringLiteral("0"));
         // The reset asks; "Non" keeps them, "Oui" clears them and the file.
         const auto repondreRemise = [&](const QString& bouton) {
             QTest::mouseClick(f->boutonRemettre, Qt::LeftButton);

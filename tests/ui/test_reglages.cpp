@@ -4,6 +4,7 @@
 // The settings window: its controls, the difficulty slider, what OK writes and the match it
 // opens, the focus order and the end of the program when it closes.
 #include "banc.h"
+#include "liste_partie.h"
 
 #include "cpu/choix.h"
 
@@ -294,7 +295,7 @@ private slots:
     void longueur() {
         QCOMPARE(Form1->labelPartie->text(), QStringLiteral("Partie :"));
         QCOMPARE(Form1->labelPartie->pos(), QPoint(40, 100));
-        QCOMPARE(Form1->choixPartie->geometry(), QRect(40, 120, 153, 25));
+        QCOMPARE(Form1->choixPartie->geometry(), QRect(40, 120, 192, 25));
         const char* noms[] = {"Jusqu'à la fin", "En 3 manches gagnées", "En 5 manches gagnées",
                               "En 10 manches gagnées"};
         QCOMPARE(Form1->choixPartie->count(), 4);
@@ -316,6 +317,9 @@ private slots:
             QCOMPARE(cliquerOK().partie.manchesPourGagner, longueurs[i]);
         }
     }
+
+    // Every length in the list shows whole, in both languages.
+    void longueursEntieres() { verifierListePartie(*Form1); }
 
     // "Réseau…": a button in the free space above "Statistiques".
     void boutonReseau() {
