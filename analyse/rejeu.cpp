@@ -12,7 +12,7 @@ namespace {
 // engine, so that a change of the engine's signature is made here alone.
 Tour jouerUnCoup(const Partie& p, std::uint8_t colonne) {
     const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
-    return jouerTour(p, trou, {}, false);
+    return jouerTour(p, trou, false, false);
 }
 
 } // namespace
