@@ -70,3 +70,7 @@ TexteJeu texteJeu(Texte t) {
 }
 
 } // namespace nolvara
+
+// The markers are this file's alone, a unity build included.
+#undef QT_TRANSLATE_NOOP3
+#undef QT_TRANSLATE_N_NOOP3

@@ -19,10 +19,8 @@
 namespace nolvara {
 namespace {
 
-using namespace couleurs;
-
 // The pits' fills other than white, one picture of the pits each.
-const std::array<QColor, 3> kCouleurs = {kRouge, kJaune, kCyan};
+const std::array<QColor, 3> kCouleurs = {couleurs::kRouge, couleurs::kJaune, couleurs::kCyan};
 
 // The board's texts as the paint routine draws them: in a font kept from one text to the next,
 // opaque, their cell filled with the fill colour last set.
@@ -60,8 +58,8 @@ void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur
 }
 
 QColor couleurTrou(const Partie& m, Trou cpu, int I, int J) {
-    if (I == cpu.ligne && J == cpu.colonne) return kCyan;
-    return couleurProprietaire(m.TableauFosses(I, J));
+    if (I == cpu.ligne && J == cpu.colonne) return couleurs::kCyan;
+    return couleurs::couleurProprietaire(m.TableauFosses(I, J));
 }
 
 std::size_t indexTrou(int I, int J) {
@@ -141,7 +139,7 @@ void FondPlateau::faire() {
             for (int J = 1; J <= kColonnes; ++J) peindreTrou(q, I, J, trous);
         return img;
     };
-    corps_ = peindre(zone_, kBlanc, true);
+    corps_ = peindre(zone_, couleurs::kBlanc, true);
     // Only the pits: their corners let the body's picture through.
     for (std::size_t k = 0; k < trous_.size(); ++k)
         trous_[k] = peindre(bande_, kCouleurs[k], false);
@@ -167,7 +165,7 @@ void FondPlateau::poserTrous(QPainter& p, const CouleursTrous& fonds) const {
     for (int I = 1; I <= kLignes; ++I)
         for (int J = 1; J <= kColonnes; ++J) {
             const QColor& couleur = fonds[indexTrou(I, J)];
-            if (couleur == kBlanc) continue; // the body's picture holds the pits white
+            if (couleur == couleurs::kBlanc) continue; // the body's picture holds the pits white
             std::size_t k = 0;
             while (kCouleurs[k] != couleur) ++k;
             const QRect r = echelle_.mapRect(autourDuTrou(I, J)).toAlignedRect();
@@ -181,17 +179,17 @@ void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v, Fond
     const Partie& m = v.partie;
     const T_TableauJeu& TableauJeu = m.TableauJeu;
     const FondPlateau* image = fond ? fond->pour(p.deviceTransform()) : nullptr;
-    Canevas c(p, police, kTexte);
+    Canevas c(p, police, couleurs::kTexte);
     if (image)
         image->poserCorps(p);
     else
         peindreCorps(p);
     // The names' cells are maroon, on the body.
-    c.couleurFond(kMarron);
+    c.couleurFond(couleurs::kMarron);
     c.police(policeComic(27));
     for (bool sud : {false, true}) c.texte(nomJoueur(sud), texteJoueur(sud));
     for (bool sud : {false, true}) peindreReserve(p, sud);
-    c.couleurFond(kJaune);
+    c.couleurFond(couleurs::kJaune);
     c.texte(texteReserve(false), QString::number(TableauJeu.score_nord));
     c.texte(texteReserve(true), QString::number(TableauJeu.score_sud));
 
@@ -213,14 +211,14 @@ void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v, Fond
     if (v.patientez) {
         c.texte(kTrait, textePatientez());
     } else {
-        c.couleurFond(m.joueur ? kJaune : kRouge);
+        c.couleurFond(m.joueur ? couleurs::kJaune : couleurs::kRouge);
         c.texte(kTrait, texteTrait(m.joueur));
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    anneau(p, v.dernierCoup, 55, kAnneauDernier, 2, Qt::SolidLine);
-    anneau(p, v.selection, 60, kAnneauSelection, 3, Qt::SolidLine);
-    anneau(p, v.conseil, 65, kAnneauConseil, 3, Qt::DashLine);
+    anneau(p, v.dernierCoup, 55, couleurs::kAnneauDernier, 2, Qt::SolidLine);
+    anneau(p, v.selection, 60, couleurs::kAnneauSelection, 3, Qt::SolidLine);
+    anneau(p, v.conseil, 65, couleurs::kAnneauConseil, 3, Qt::DashLine);
 }
 
 } // namespace nolvara
