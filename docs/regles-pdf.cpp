@@ -11,6 +11,11 @@
 //
 // Runs without a display: the offscreen platform is chosen unless QT_QPA_PLATFORM says otherwise.
 
+#include "game/plateau.h"
+#include "ui/couleurs.h"
+#include "ui/formes.h"
+#include "ui/geometrie.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QFile>
 #include <QFileInfo>
@@ -37,9 +42,9 @@
 
 namespace {
 
-const QColor kMarron(128, 0, 0);
-const QColor kJaune(255, 255, 0);
-const QColor kRouge(255, 0, 0);
+using namespace nolvara;
+
+// The sowing path and its caption.
 const QColor kTrait(70, 70, 70);
 
 // The image name that stands for the board drawing in the Markdown source.
@@ -111,11 +116,13 @@ void pointeDeFleche(QPainter& p, QPointF pointe, qreal angleDegres) {
     p.restore();
 }
 
-// The board as the game draws it at the start of a match, with the names of the rows, the column
-// numbers, the two stores and the sowing path around it, fitted into cible. Board coordinates run
-// from (0, 50) to (1250, 550), like the game window; kMonde is the whole drawing.
+// The board at the start of a match, with the game window's own shapes, places and colours
+// (ui/formes.h), its seeds and stores counted in the middle of each; around it the names of the
+// rows, the column numbers, the two stores and the sowing path, fitted into cible. Board
+// coordinates run from (0, 50) to (1250, 550), like the game window; kMonde is the whole drawing.
 void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille,
                      const Legendes& mots) {
+    using namespace geometrie;
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(cible.topLeft());
@@ -137,34 +144,26 @@ void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille,
     pointeDeFleche(p, QPointF(1285, 280), -90);
     pointeDeFleche(p, QPointF(-35, 320), 90);
 
-    // The board body.
-    p.setPen(QPen(kMarron, 2));
-    p.setBrush(kMarron);
-    p.drawRect(QRectF(220, 50, 780, 500));
-    p.drawEllipse(QRectF(0, 50, 500, 500));
-    p.drawEllipse(QRectF(750, 50, 500, 500));
+    peindreCorps(p);
 
     QFont police(famille);
     police.setPixelSize(40);
     p.setFont(police);
 
-    // Stores: Nord's on the left, Sud's on the right, empty at the start.
-    p.setBrush(kJaune);
-    p.drawEllipse(QRectF(75, 225, 125, 125));
-    p.drawEllipse(QRectF(1050, 225, 125, 125));
-    p.setPen(Qt::black);
-    texteCentre(p, QPointF(137.5, 287.5), QStringLiteral("0"));
-    texteCentre(p, QPointF(1112.5, 287.5), QStringLiteral("0"));
-
-    // Twelve pits of four seeds; row 1 (Nord) is red, row 2 (Sud) yellow.
-    for (int ligne = 1; ligne <= 2; ++ligne) {
-        for (int colonne = 1; colonne <= 6; ++colonne) {
-            const QPointF centre(140.0 * colonne + 140, 140.0 * ligne + 90);
-            p.setPen(QPen(kMarron, 2));
-            p.setBrush(ligne == 1 ? kRouge : kJaune);
-            p.drawEllipse(centre, 50, 50);
-            p.setPen(Qt::black);
-            texteCentre(p, centre, QStringLiteral("4"));
+    // The stores, Nord's on the left and Sud's on the right, and the pits, each side's own.
+    const T_TableauJeu jeu = positionInitiale();
+    const T_Fosses fosses = fossesInitiales();
+    for (bool sud : {false, true}) peindreReserve(p, sud);
+    p.setPen(couleurs::kTexte);
+    for (bool sud : {false, true})
+        texteCentre(p, QRectF(boiteReserve(sud)).center(),
+                    QString::number(sud ? jeu.score_sud : jeu.score_nord));
+    for (int ligne = 1; ligne <= kLignes; ++ligne) {
+        for (int colonne = 1; colonne <= kColonnes; ++colonne) {
+            peindreTrou(p, ligne, colonne, couleurs::couleurProprietaire(fosses(ligne, colonne)));
+            p.setPen(couleurs::kTexte);
+            texteCentre(p, centreTrou(ligne, colonne),
+                        QString::number(jeu.Tableau(ligne, colonne)));
         }
     }
 
@@ -172,10 +171,9 @@ void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille,
     police.setPixelSize(28);
     p.setFont(police);
     p.setPen(Qt::white);
-    for (int colonne = 1; colonne <= 6; ++colonne) {
-        const qreal x = 140.0 * colonne + 140;
-        texteCentre(p, QPointF(x, 150), QString::number(colonne));
-        texteCentre(p, QPointF(x, 450), QString::number(colonne));
+    for (int colonne = 1; colonne <= kColonnes; ++colonne) {
+        texteCentre(p, centreTrou(1, colonne) - QPoint(0, 80), QString::number(colonne));
+        texteCentre(p, centreTrou(kLignes, colonne) + QPoint(0, 80), QString::number(colonne));
     }
 
     // Names of the rows and stores, outside the board.
@@ -189,10 +187,13 @@ void dessinerPlateau(QPainter& p, const QRectF& cible, const QString& famille,
     police.setBold(false);
     p.setFont(police);
     p.setPen(Qt::white);
-    texteCentre(p, QPointF(137.5, 380), QString::fromUtf8(mots.grenierNord[0]));
-    texteCentre(p, QPointF(137.5, 410), QString::fromUtf8(mots.grenierNord[1]));
-    texteCentre(p, QPointF(1112.5, 380), QString::fromUtf8(mots.grenierSud[0]));
-    texteCentre(p, QPointF(1112.5, 410), QString::fromUtf8(mots.grenierSud[1]));
+    // Below each store, on two lines.
+    for (bool sud : {false, true}) {
+        const qreal x = QRectF(boiteReserve(sud)).center().x();
+        const char* const* lignes = sud ? mots.grenierSud : mots.grenierNord;
+        texteCentre(p, QPointF(x, 380), QString::fromUtf8(lignes[0]));
+        texteCentre(p, QPointF(x, 410), QString::fromUtf8(lignes[1]));
+    }
     p.setPen(kTrait);
     police.setItalic(true);
     p.setFont(police);

@@ -7,10 +7,12 @@
 
 namespace nolvara {
 
+Phrase phraseManche(const Partie& p) {
+    return {Texte::Statut, {p.manche, p.score_nord, p.score_sud}};
+}
+
 std::string texteManche(const Partie& p) {
-    return "Manche n° " + std::to_string(p.manche) +
-           ", Score : Nord : " + std::to_string(p.score_nord) +
-           ", Sud : " + std::to_string(p.score_sud);
+    return francais(phraseManche(p));
 }
 
 IssuePartie issuePartie(const T_TableauJeu& jeu) {

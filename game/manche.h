@@ -4,6 +4,7 @@
 // The end of a round and of the match.
 #pragma once
 
+#include "game/phrase.h"
 #include "game/tour.h"
 
 #include <string>
@@ -13,7 +14,8 @@ namespace nolvara {
 inline constexpr int kFossesMax = 6;         // pits a side can own
 inline constexpr int kFossesDomination = 10; // pits earned that win the match
 
-// "Manche n° 1, Score : Nord : 0, Sud : 0": the status line of a match.
+// The status line of a match, and its French: "Manche n° 1, Score : Nord : 0, Sud : 0".
+Phrase phraseManche(const Partie& p);
 std::string texteManche(const Partie& p);
 
 // How a match stands once a round has ended on jeu, from the pits each side earned.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "game/coup.h"
+#include "game/phrase.h"
 
 #include <cstdint>
 #include <string>
@@ -38,7 +39,10 @@ struct Message {
 // The message of a refused move.
 Message messageDeRefus(Refus r);
 
-// "Joueur 1 a gagné la manche : 28 contre : 20" and the others, as the game words them.
+// The message's text and where its numbers go.
+Phrase phrase(const Message& m);
+
+// "Joueur 1 a gagné la manche : 28 contre : 20" and the others, in French.
 std::string texte(const Message& m);
 
 } // namespace nolvara

@@ -5,6 +5,8 @@
 #include "ui/dessin.h"
 
 #include "ui/apparence.h"
+#include "ui/couleurs.h"
+#include "ui/formes.h"
 #include "ui/geometrie.h"
 #include "ui/textes.h"
 
@@ -17,65 +19,30 @@
 namespace nolvara {
 namespace {
 
-const QColor kMarron(128, 0, 0);
-const QColor kJaune(255, 255, 0);
-const QColor kRouge(255, 0, 0);
-const QColor kCyan(0, 255, 255);
-const QColor kBlanc(255, 255, 255);
-// The board's texts stay black whatever the desktop's palette: they sit on light fills.
-const QColor kTexte(0, 0, 0);
-
-// The rings around a pit, outside its circle so that its fill never changes: the last move's
-// start (thin), the keyboard's selection, the computer's advice (dashed).
-const QColor kAnneauDernier(255, 255, 255);
-const QColor kAnneauSelection(30, 144, 255);
-const QColor kAnneauConseil(50, 205, 50);
-
 // The pits' fills other than white, one picture of the pits each.
-const std::array<QColor, 3> kCouleurs = {kRouge, kJaune, kCyan};
+const std::array<QColor, 3> kCouleurs = {couleurs::kRouge, couleurs::kJaune, couleurs::kCyan};
 
-// The drawing surface as the paint routine uses it: an outline (width and colour), a fill
-// colour and a font kept from one operation to the next. Boxes exclude their right and bottom
-// edges; text is opaque, its cell filled with the fill colour.
+// The board's texts as the paint routine draws them: in a font kept from one text to the next,
+// opaque, their cell filled with the fill colour last set.
 class Canevas {
 public:
     Canevas(QPainter& p, const QFont& police, const QColor& couleurPolice)
         : p_(p), police_(police), couleurPolice_(couleurPolice) {}
 
-    void largeurTrait(int largeur) { trait_.setWidth(largeur); }
-    void couleurTrait(const QColor& c) { trait_.setColor(c); }
     void couleurFond(const QColor& c) { fond_ = c; }
     void police(const QFont& f) { police_ = f; }
 
-    void rectangle(int x1, int y1, int x2, int y2) {
-        preparerForme();
-        p_.drawRect(QRect(x1, y1, x2 - x1, y2 - y1));
-    }
-    void ellipse(int x1, int y1, int x2, int y2) { ellipse(QRect(x1, y1, x2 - x1, y2 - y1)); }
-    void ellipse(const QRect& r) {
-        preparerForme();
-        p_.drawEllipse(r);
-    }
-    void texte(QPoint a, const QString& s) { texte(a.x(), a.y(), s); }
-    void texte(int x, int y, const QString& s) {
+    void texte(QPoint a, const QString& s) {
         p_.setFont(police_);
         const QFontMetrics fm = p_.fontMetrics();
-        p_.fillRect(QRect(x, y, fm.horizontalAdvance(s), fm.height()), fond_);
+        p_.fillRect(QRect(a.x(), a.y(), fm.horizontalAdvance(s), fm.height()), fond_);
         p_.setPen(couleurPolice_);
         p_.setBrush(Qt::NoBrush);
-        p_.drawText(QPoint(x, y + fm.ascent()), s);
+        p_.drawText(QPoint(a.x(), a.y() + fm.ascent()), s);
     }
 
 private:
-    void preparerForme() {
-        QPen pen(trait_);
-        pen.setStyle(Qt::SolidLine);
-        p_.setPen(pen);
-        p_.setBrush(fond_);
-    }
-
     QPainter& p_;
-    QPen trait_{Qt::black, 1};
     QColor fond_ = Qt::white;
     QFont police_;
     QColor couleurPolice_;
@@ -90,23 +57,9 @@ void anneau(QPainter& p, Trou t, int rayon, const QColor& couleur, qreal largeur
     p.drawEllipse(QPointF(geometrie::centreTrou(t.ligne, t.colonne)), rayon, rayon);
 }
 
-// Every shape has a maroon outline, two pixels wide; the body is filled maroon too.
-void traitMarron(Canevas& c) {
-    c.largeurTrait(2);
-    c.couleurFond(kMarron);
-    c.couleurTrait(kMarron);
-}
-void dessinerCorps(Canevas& c) {
-    c.rectangle(220, 51, 1000, 550);
-    c.ellipse(0, 50, 500, 550);
-    c.ellipse(750, 50, 1250, 550);
-}
-
-const QColor& couleurTrou(const Partie& m, Trou cpu, int I, int J) {
-    if (I == cpu.ligne && J == cpu.colonne) return kCyan;
-    if (m.TableauFosses(I, J) == kNord) return kRouge;
-    if (m.TableauFosses(I, J) == kSud) return kJaune;
-    return kBlanc;
+QColor couleurTrou(const Partie& m, Trou cpu, int I, int J) {
+    if (I == cpu.ligne && J == cpu.colonne) return couleurs::kCyan;
+    return couleurs::couleurProprietaire(m.TableauFosses(I, J));
 }
 
 std::size_t indexTrou(int I, int J) {
@@ -120,7 +73,9 @@ QRectF autourDuTrou(int I, int J) {
 QRectF autourDesTrous() {
     return autourDuTrou(1, 1).united(autourDuTrou(kLignes, kColonnes));
 }
-const QRectF kAutourDuCorps(-2, 48, 1256, 506);
+const QRectF kAutourDuCorps =
+    QRectF(geometrie::boiteDisque(false).united(geometrie::boiteDisque(true)))
+        .adjusted(-2, -2, 4, 4);
 
 // Whether every pixel of img is wholly drawn or not drawn at all.
 bool net(const QImage& img) {
@@ -179,15 +134,12 @@ void FondPlateau::faire() {
         QPainter q(&img);
         q.setRenderHint(QPainter::Antialiasing, false);
         q.setTransform(echelle_ * QTransform::fromTranslate(-ou.x(), -ou.y()));
-        Canevas c(q, QFont(), kTexte);
-        traitMarron(c);
-        if (corps) dessinerCorps(c);
-        c.couleurFond(trous);
+        if (corps) peindreCorps(q);
         for (int I = 1; I <= kLignes; ++I)
-            for (int J = 1; J <= kColonnes; ++J) c.ellipse(geometrie::boiteTrou(I, J));
+            for (int J = 1; J <= kColonnes; ++J) peindreTrou(q, I, J, trous);
         return img;
     };
-    corps_ = peindre(zone_, kBlanc, true);
+    corps_ = peindre(zone_, couleurs::kBlanc, true);
     // Only the pits: their corners let the body's picture through.
     for (std::size_t k = 0; k < trous_.size(); ++k)
         trous_[k] = peindre(bande_, kCouleurs[k], false);
@@ -207,13 +159,13 @@ void FondPlateau::poserCorps(QPainter& p) const {
     p.restore();
 }
 
-void FondPlateau::poserTrous(QPainter& p, const CouleursTrous& couleurs) const {
+void FondPlateau::poserTrous(QPainter& p, const CouleursTrous& fonds) const {
     p.save();
     unPourUn(p);
     for (int I = 1; I <= kLignes; ++I)
         for (int J = 1; J <= kColonnes; ++J) {
-            const QColor& couleur = couleurs[indexTrou(I, J)];
-            if (couleur == kBlanc) continue; // the body's picture holds the pits white
+            const QColor& couleur = fonds[indexTrou(I, J)];
+            if (couleur == couleurs::kBlanc) continue; // the body's picture holds the pits white
             std::size_t k = 0;
             while (kCouleurs[k] != couleur) ++k;
             const QRect r = echelle_.mapRect(autourDuTrou(I, J)).toAlignedRect();
@@ -227,29 +179,30 @@ void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v, Fond
     const Partie& m = v.partie;
     const T_TableauJeu& TableauJeu = m.TableauJeu;
     const FondPlateau* image = fond ? fond->pour(p.deviceTransform()) : nullptr;
-    Canevas c(p, police, kTexte);
-    traitMarron(c);
+    Canevas c(p, police, couleurs::kTexte);
     if (image)
         image->poserCorps(p);
     else
-        dessinerCorps(c);
+        peindreCorps(p);
+    // The names' cells are maroon, on the body.
+    c.couleurFond(couleurs::kMarron);
     c.police(policeComic(27));
     for (bool sud : {false, true}) c.texte(nomJoueur(sud), texteJoueur(sud));
-    c.couleurFond(kJaune);
-    for (bool sud : {false, true}) c.ellipse(boiteReserve(sud));
+    for (bool sud : {false, true}) peindreReserve(p, sud);
+    c.couleurFond(couleurs::kJaune);
     c.texte(texteReserve(false), QString::number(TableauJeu.score_nord));
     c.texte(texteReserve(true), QString::number(TableauJeu.score_sud));
 
     const Trou cpu = trouCPU(m);
-    FondPlateau::CouleursTrous couleurs;
+    FondPlateau::CouleursTrous fonds;
     for (int I = 1; I <= kLignes; ++I)
-        for (int J = 1; J <= kColonnes; ++J) couleurs[indexTrou(I, J)] = couleurTrou(m, cpu, I, J);
+        for (int J = 1; J <= kColonnes; ++J) fonds[indexTrou(I, J)] = couleurTrou(m, cpu, I, J);
     // The pits' pictures cover no count: they may all go first.
-    if (image) image->poserTrous(p, couleurs);
+    if (image) image->poserTrous(p, fonds);
     for (int I = 1; I <= kLignes; ++I) {
         for (int J = 1; J <= kColonnes; ++J) {
-            c.couleurFond(couleurs[indexTrou(I, J)]);
-            if (!image) c.ellipse(boiteTrou(I, J));
+            c.couleurFond(fonds[indexTrou(I, J)]);
+            if (!image) peindreTrou(p, I, J, fonds[indexTrou(I, J)]);
             c.texte(geometrie::texteTrou(I, J), QString::number(TableauJeu.Tableau(I, J)));
         }
     }
@@ -258,14 +211,14 @@ void dessinerPlateau(QPainter& p, const QFont& police, const VuePlateau& v, Fond
     if (v.patientez) {
         c.texte(kTrait, textePatientez());
     } else {
-        c.couleurFond(m.joueur ? kJaune : kRouge);
+        c.couleurFond(m.joueur ? couleurs::kJaune : couleurs::kRouge);
         c.texte(kTrait, texteTrait(m.joueur));
     }
 
     p.setRenderHint(QPainter::Antialiasing, true);
-    anneau(p, v.dernierCoup, 55, kAnneauDernier, 2, Qt::SolidLine);
-    anneau(p, v.selection, 60, kAnneauSelection, 3, Qt::SolidLine);
-    anneau(p, v.conseil, 65, kAnneauConseil, 3, Qt::DashLine);
+    anneau(p, v.dernierCoup, 55, couleurs::kAnneauDernier, 2, Qt::SolidLine);
+    anneau(p, v.selection, 60, couleurs::kAnneauSelection, 3, Qt::SolidLine);
+    anneau(p, v.conseil, 65, couleurs::kAnneauConseil, 3, Qt::DashLine);
 }
 
 } // namespace nolvara

@@ -34,7 +34,7 @@ public:
     // The pits' fills, row by row.
     using CouleursTrous = std::array<QColor, kLignes * kColonnes>;
     void poserCorps(QPainter& p) const;
-    void poserTrous(QPainter& p, const CouleursTrous& couleurs) const;
+    void poserTrous(QPainter& p, const CouleursTrous& fonds) const;
 
 private:
     void faire();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Where the board's parts lie on PaintBox1, in its logical pixels: the painting, the press test,
-// the accessible board and the tests all read them here.
+// the accessible board, the rules document's drawing and the tests all read them here.
 #pragma once
 
 #include "game/plateau.h"
@@ -14,6 +14,13 @@
 #include <cstdint>
 
 namespace nolvara::geometrie {
+
+// The body: a band between two discs, the left one around Nord's store, the right one around
+// Sud's. The band runs from (220, 51) to (1000, 550), a pixel short of the discs' top.
+inline constexpr QRect kBande(220, 51, 780, 499);
+constexpr QRect boiteDisque(bool sud) {
+    return sud ? QRect(750, 50, 500, 500) : QRect(0, 50, 500, 500);
+}
 
 inline constexpr int kPas = 140;        // between two pits' centres
 inline constexpr int kRayonTrou = 50;   // of a pit's circle

@@ -4,6 +4,7 @@
 #include "ui/textes.h"
 
 #include "cpu/minimax.h"
+#include "game/manche.h"
 
 #include <QCoreApplication>
 
@@ -12,57 +13,26 @@
 namespace nolvara {
 namespace {
 
-// The context of the game's own texts, for Qt Linguist.
+// The context of the game's own texts, for Qt Linguist: kContexteTextes, as for those of a match.
 class Jeu {
     Q_DECLARE_TR_FUNCTIONS(Jeu)
 };
 
 } // namespace
 
+QString traduction(const Phrase& p) {
+    const TexteJeu t = texteJeu(p.texte);
+    QString s = QCoreApplication::translate(kContexteTextes, t.source, t.commentaire, p.n);
+    for (std::size_t i = 0; i < p.nbArguments; ++i) s = s.arg(p.arguments[i]);
+    return s;
+}
+
 QString texteMessage(const Message& m) {
-    using S = Message::Sorte;
-    switch (m.sorte) {
-    case S::PasUnTrou:
-        return Jeu::tr("Vous n'avez pas cliqué dans un trou !");
-    case S::TrouVide:
-        return Jeu::tr("Vous ne pouvez pas jouer ici, car il n'y a pas de graine dans le trou !");
-    case S::PasAVous:
-        return Jeu::tr("Vous ne pouvez pas jouer ici, car cette fosse ne vous appartient pas !");
-    case S::Infini:
-        return Jeu::tr("Le joueur jouant de façon infini a perdu !");
-    case S::MancheJ1:
-        return Jeu::tr("Joueur 1 a gagné la manche : %1 contre : %2").arg(m.sud).arg(m.nord);
-    case S::MancheJ2:
-        return Jeu::tr("Joueur 2 a gagné la manche : %1 contre : %2").arg(m.nord).arg(m.sud);
-    case S::Egalite:
-        return Jeu::tr("Egalité dans la manche :  %1 pour Joueur 1 et Joueur 2 ",
-                       "a drawn round: the seeds each side captured")
-            .arg(m.sud);
-    case S::NordParElimination:
-        return Jeu::tr("Nord a gagné par élimination ! ");
-    case S::SudParElimination:
-        return Jeu::tr("Sud a gagné par élimination ! ");
-    case S::SudParDomination:
-        return Jeu::tr("Sud a gagné par domination ! ");
-    case S::NordParDomination:
-        return Jeu::tr("Nord a gagné par domination ! ");
-    case S::SudAuxManches:
-        return Jeu::tr("Sud a gagné la partie : %n manche(s) à %1",
-                       "the end of a match of a set length: rounds won by Sud, then Nord", m.sud)
-            .arg(m.nord);
-    case S::NordAuxManches:
-        break;
-    }
-    return Jeu::tr("Nord a gagné la partie : %n manche(s) à %1",
-                   "the end of a match of a set length: rounds won by Nord, then Sud", m.nord)
-        .arg(m.sud);
+    return traduction(phrase(m));
 }
 
 QString texteStatut(const Partie& p) {
-    return Jeu::tr("Manche n° %1, Score : Nord : %2, Sud : %3", "rounds won by each side")
-        .arg(p.manche)
-        .arg(p.score_nord)
-        .arg(p.score_sud);
+    return traduction(phraseManche(p));
 }
 
 QString texteConseil(const Conseil& c, int profondeur) {
@@ -92,17 +62,15 @@ QString nomLongueur(int manchesPourGagner) {
 }
 
 QString texteJoueur(bool sud) {
-    return sud ? Jeu::tr("Joueur1", "drawn on the board, beside the side's store")
-               : Jeu::tr("Joueur2", "drawn on the board, beside the side's store");
+    return traduction(sud ? Texte::Joueur1 : Texte::Joueur2);
 }
 
 QString texteTrait(bool sud) {
-    return sud ? Jeu::tr("A J1 de jouer", "drawn on the board: whose turn it is")
-               : Jeu::tr("A J2 de jouer", "drawn on the board: whose turn it is");
+    return traduction(sud ? Texte::TraitJ1 : Texte::TraitJ2);
 }
 
 QString textePatientez() {
-    return Jeu::tr("Patientez ...", "drawn on the board while a move is shown");
+    return traduction(Texte::Patientez);
 }
 
 QString texteErreur(const Erreur& e) {

@@ -9,6 +9,7 @@
 #include "cpu/conseil.h"
 #include "game/messages.h"
 #include "game/partie.h"
+#include "game/phrase.h"
 #include "memoire/depot.h"
 #include "memoire/erreur.h"
 #include "reseau/protocole.h"
@@ -18,6 +19,9 @@
 #include <cstdint>
 
 namespace nolvara {
+
+// A text of a match, filled in: "Manche n° 3, Score : Nord : 1, Sud : 0".
+QString traduction(const Phrase& p);
 
 // A message box's text: "Joueur 1 a gagné la manche : 28 contre : 20".
 QString texteMessage(const Message& m);

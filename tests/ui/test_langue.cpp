@@ -8,6 +8,8 @@
 #include "banc.h"
 
 #include "cpu/minimax.h"
+#include "game/manche.h"
+#include "game/phrase.h"
 #include "ui/apparence.h"
 #include "ui/dessin.h"
 #include "ui/textes.h"
@@ -170,6 +172,31 @@ private slots:
         Form1->choisirLangue(langue);
         QCOMPARE(texteConseil({3, valeur}, 6), attendu);
         Form1->choisirLangue(QStringLiteral("fr"));
+    }
+
+    // The windows' French, from Qt Linguist with its French plural forms, is the French of the
+    // game without Qt, to the letter: every message box, the status line, the board's words.
+    void memeFrancais() {
+        QCOMPARE(Form1->langue(), QStringLiteral("fr"));
+        using S = Message::Sorte;
+        for (const S sorte :
+             {S::PasUnTrou, S::TrouVide, S::PasAVous, S::Infini, S::MancheJ1, S::MancheJ2,
+              S::Egalite, S::NordParElimination, S::SudParElimination, S::SudParDomination,
+              S::NordParDomination, S::SudAuxManches, S::NordAuxManches})
+            for (int sud = 0; sud <= 3; ++sud)
+                for (const int nord : {0, 1, 2, 11}) {
+                    const Message m{sorte, sud, nord};
+                    QCOMPARE(texteMessage(m), QString::fromStdString(texte(m)));
+                }
+        Partie p;
+        p.manche = 12;
+        p.score_nord = 10;
+        p.score_sud = 1;
+        QCOMPARE(texteStatut(p), QString::fromStdString(texteManche(p)));
+        for (const Texte t :
+             {Texte::Joueur1, Texte::Joueur2, Texte::TraitJ1, Texte::TraitJ2, Texte::Patientez})
+            QCOMPARE(traduction(t), QString::fromStdString(francais(t)));
+        QCOMPARE(texteJoueur(false), QStringLiteral("Joueur2"));
     }
 
     // "Aide" opens the rules in the language chosen.
