@@ -91,23 +91,41 @@ void Programme::relierReseau() {
         fenetreReseau->accept();
         montrerPlateau();
     });
-    connect(&distant, &JoueurDistant::etatChange, this, &Programme::majCamp);
-    connect(&distant, &JoueurDistant::connexionFinie, this,
-            [this](reseau::Raison r, bool parLAdversaire) {
-                const QString m = messageConnexion(r, parLAdversaire);
-                if (Form2->isVisible())
-                    Form1->signaler(m);
-                else
-                    fenetreReseau->rejoint(m);
-            });
-    connect(&arbitre, &Arbitre::demandeAnnulation, this, [this] {
-        Form1->demander(texteDemandeAnnulation(),
-                        [this](bool oui) { arbitre.repondreAnnulation(oui); });
+    connect(&distant, &JoueurDistant::etatChange, this, [this] {
+        majCamp();
+        // Back in play: what was said of the connection no longer holds.
+        if (distant.etat() == JoueurDistant::Etat::EnJeu) avis.retirer();
     });
+    // Joining failed before anything was played: said where the person asked to join.
+    connect(&distant, &JoueurDistant::rejointeRefusee, this, [this](reseau::Raison r, bool parLui) {
+        fenetreReseau->rejoint(messageConnexion(r, parLui));
+    });
+    // The rest is said once, in one notice that the next replaces.
+    connect(&distant, &JoueurDistant::avis, this, [this](reseau::Raison r, bool parLui) {
+        const bool injoignable = r == reseau::Raison::Injoignable;
+        dire(injoignable ? texteHoteInjoignable() : messageConnexion(r, parLui),
+             injoignable ||
+                 (!distant.estHote() && distant.etat() == JoueurDistant::Etat::Terminee &&
+                  r == reseau::Raison::Depart));
+    });
+    connect(&avis, &AvisReseau::reessayerDemande, &distant, &JoueurDistant::reessayer);
+    connect(&arbitre, &Arbitre::demandeAnnulation, this, [this] {
+        // The friend's last move and what came after it: the person's reply goes too.
+        const Session& s = arbitre.session();
+        const auto coups = s.coups();
+        const bool reponse = !coups.empty() && s.ici(coups.back().camp);
+        avis.demander(Form2->isVisible() ? static_cast<QWidget*>(Form2) : Form1,
+                      texteDemandeAnnulation(reponse),
+                      [this](bool oui) { arbitre.repondreAnnulation(oui); });
+    });
+    connect(&arbitre, &Arbitre::demandeCaduque, &avis, &AvisReseau::retirerQuestion);
     connect(&arbitre, &Arbitre::annulationRefusee, this,
-            [this] { Form1->signaler(texteAnnulationRefusee()); });
-    connect(&arbitre, &Arbitre::abandonRecu, this,
-            [this] { Form1->signaler(texteAbandonDistant()); });
+            [this] { dire(texteAnnulationRefusee()); });
+    connect(&arbitre, &Arbitre::abandonRecu, this, [this] { dire(texteAbandonDistant()); });
+}
+
+void Programme::dire(const QString& texte, bool reessayer) {
+    avis.dire(Form2->isVisible() ? static_cast<QWidget*>(Form2) : Form1, texte, reessayer);
 }
 
 void Programme::ouvrirReseau() {
@@ -130,7 +148,7 @@ void Programme::heberger(std::uint16_t port) {
         Form1->signaler(texteHebergementImpossible(port, erreur));
         return;
     }
-    fenetreReseau->enAttente(distant.port());
+    fenetreReseau->enAttente(distant.port(), QString::fromStdString(distant.partie()));
     distant.annoncer();
 }
 
@@ -144,11 +162,12 @@ void Programme::majCamp() {
     using E = JoueurDistant::Etat;
     const E e = distant.etat();
     if (e == E::Inactif || e == E::Attente) return;
-    const EtatLiaison l = e == E::EnJeu       ? EtatLiaison::EnJeu
-                          : e == E::Terminee  ? EtatLiaison::Finie
-                          : distant.estHote() ? EtatLiaison::AttenteHote
-                                              : EtatLiaison::NouvelEssai;
-    Form2->setCamp(texteCamp(distant.estHote(), distant.adversaire(), l));
+    const EtatLiaison l = e == E::EnJeu         ? EtatLiaison::EnJeu
+                          : e == E::Terminee    ? EtatLiaison::Finie
+                          : e == E::Injoignable ? EtatLiaison::Injoignable
+                          : distant.estHote()   ? EtatLiaison::AttenteHote
+                                                : EtatLiaison::NouvelEssai;
+    Form2->setCamp(LigneCamp{distant.estHote(), distant.adversaire(), l});
 }
 
 void Programme::montrerPlateau() {
@@ -201,7 +220,7 @@ Joueur& Programme::joueurDe(const Session& s, bool camp) {
 
 void Programme::jouer(Session s) {
     distant.arreter();
-    Form2->setCamp({});
+    Form2->setCamp(std::nullopt);
     Joueur& sud = joueurDe(s, true);
     Joueur& nord = joueurDe(s, false);
     arbitre.commencer(std::move(s), sud, nord);

@@ -14,6 +14,7 @@
 #include "joueurs/personne.h"
 #include "joueurs/reflexion.h"
 #include "memoire/souvenirs.h"
+#include "ui/avis.h"
 
 #include <QObject>
 
@@ -56,7 +57,8 @@ public:
     JoueurOrdinateur ordinateur{reflexion};
     JoueurDistant distant{arbitre.session()};
     Souvenirs souvenirs;
-    TForm1* Form1; // the main window; the board window is its child
+    AvisReseau avis; // what the friend brings, each in one place
+    TForm1* Form1;   // the main window; the board window is its child
     TForm2* Form2;
     TFormReseau* fenetreReseau;
 
@@ -65,6 +67,8 @@ private:
     void proposerReprise();
     void montrerPlateau();
     void relierReseau();
+    // A notice over the board, or the settings window when no board is up.
+    void dire(const QString& texte, bool reessayer = false);
     void majCamp();
 
     std::unique_ptr<TForm1> form1_;

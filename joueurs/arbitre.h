@@ -57,6 +57,8 @@ public:
     void abandonner();
     // Their answer to a player's request to take back its last move (demandeAnnulation).
     void repondreAnnulation(bool accepte);
+    // Whether their own request waits for the other players' answers.
+    bool demandeEnCours() const { return demande_ && !demande_->auteur; }
 
     // Sets a match by hand, at rest (Session::poser): for tools and tests.
     void poser(const Partie& p);

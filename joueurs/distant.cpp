@@ -3,23 +3,21 @@
 
 #include "joueurs/distant.h"
 
-#include "reseau/connexion.h"
-#include "reseau/hote.h"
-
 #include <QHostInfo>
 #include <QTcpSocket>
 
+#include <algorithm>
 #include <utility>
 
 namespace nolvara {
 namespace {
 
-constexpr int kDelaiNouvelEssai = 3'000; // ms between two tries to join again
-
-// A connection lost on the way, which the friend tries again; not one that a side ended.
-bool perdue(reseau::Raison r) {
-    return r == reseau::Raison::ConnexionPerdue || r == reseau::Raison::Silence ||
-           r == reseau::Raison::Injoignable;
+// A connection that ended on the way, which the friend tries again: not one that a side ended
+// on purpose. A host that still holds the old connection answers "occupe" for a while.
+bool passagere(reseau::Raison r) {
+    using R = reseau::Raison;
+    return r == R::ConnexionPerdue || r == R::Silence || r == R::Injoignable || r == R::Occupe ||
+           r == R::PasDeSalut;
 }
 
 } // namespace
@@ -27,7 +25,7 @@ bool perdue(reseau::Raison r) {
 JoueurDistant::JoueurDistant(const Session& match, QObject* parent)
     : Joueur(parent), match_(match) {
     nouvelEssai_.setSingleShot(true);
-    connect(&nouvelEssai_, &QTimer::timeout, this, &JoueurDistant::reessayer);
+    connect(&nouvelEssai_, &QTimer::timeout, this, &JoueurDistant::essayer);
 }
 
 JoueurDistant::~JoueurDistant() {
@@ -43,10 +41,16 @@ void JoueurDistant::changer(Etat e) {
     emit etatChange();
 }
 
+bool JoueurDistant::silencieux() const {
+    return etat_ == Etat::Inactif || finie(match_.partie());
+}
+
 bool JoueurDistant::heberger(const std::string& partie, bool nouvelle, quint16 port,
                              QString& erreur) {
     arreter();
     partie_ = partie;
+    adresseHote_.clear();
+    adversaire_.clear();
     hote_ = new reseau::Hote(match_, this);
     if (!hote_->attendre(partie_, port)) {
         erreur = hote_->erreur();
@@ -55,7 +59,7 @@ bool JoueurDistant::heberger(const std::string& partie, bool nouvelle, quint16 p
     }
     connect(hote_, &reseau::Hote::arrivee, this, &JoueurDistant::brancher);
     commencee_ = !nouvelle;
-    changer(Etat::Attente);
+    changer(nouvelle ? Etat::Attente : Etat::Rupture);
     return true;
 }
 
@@ -65,21 +69,52 @@ void JoueurDistant::annoncer() {
 
 void JoueurDistant::rejoindre(const QString& hote, quint16 port) {
     arreter();
-    adresseHote_ = hote;
+    adresseHote_ = adversaire_ = hote;
     portHote_ = port;
-    adversaire_ = hote;
+    partie_.clear();
     commencee_ = false;
     changer(Etat::Attente);
     brancher(reseau::Connexion::rejoindre(hote, port, reseau::Dialogue::invite(), match_, this));
 }
 
+void JoueurDistant::reprendre(const QString& hote, quint16 port, const std::string& partie) {
+    arreter();
+    adresseHote_ = adversaire_ = hote;
+    portHote_ = port;
+    partie_ = partie;
+    commencee_ = true;
+    reessayer();
+}
+
 void JoueurDistant::reessayer() {
+    if (hote_ || adresseHote_.isEmpty() || partie_.empty() || finie(match_.partie())) return;
+    if (connexion_ && !connexion_->dialogue().fini()) return;
+    depuisRupture_.start();
+    delaiEssai_ = kPremierEssai;
+    changer(Etat::Rupture);
+    essayer();
+}
+
+void JoueurDistant::essayer() {
     if (etat_ != Etat::Rupture || hote_ || adresseHote_.isEmpty()) return;
     brancher(reseau::Connexion::rejoindre(adresseHote_, portHote_,
                                           reseau::Dialogue::inviteReprise(partie_), match_, this));
 }
 
+// The next try, a little later than the last; none once they have gone on long enough.
+void JoueurDistant::essaiSuivant() {
+    if (depuisRupture_.elapsed() + delaiEssai_ > kDureeEssais) {
+        changer(Etat::Injoignable);
+        emit avis(reseau::Raison::Injoignable, false);
+        return;
+    }
+    nouvelEssai_.start(delaiEssai_);
+    delaiEssai_ = std::min(2 * delaiEssai_, kEssaiMax);
+}
+
 void JoueurDistant::brancher(reseau::Connexion* c) {
+    // Its own from now on: it outlives the hosting, and says its last lines.
+    c->setParent(this);
     connexion_ = c;
     using reseau::Connexion;
     if (hote_ && c->socket()) {
@@ -95,10 +130,8 @@ void JoueurDistant::brancher(reseau::Connexion* c) {
         emit ouverture(reglages);
         c->attacher();
     });
-    connect(c, &Connexion::enJeu, this, [this] {
-        nouvelEssai_.stop();
-        changer(Etat::EnJeu);
-        if (!std::exchange(commencee_, true)) emit partieCommencee();
+    connect(c, &Connexion::enJeu, this, [this, c] {
+        if (c == connexion_) enJeu();
     });
     connect(c, &Connexion::coupDistant, this, [this](int colonne) {
         emit coup({static_cast<std::int8_t>(ligneDe(camp_)), static_cast<std::int8_t>(colonne)});
@@ -107,35 +140,74 @@ void JoueurDistant::brancher(reseau::Connexion* c) {
     connect(c, &Connexion::annulationRepondue, this,
             [this](bool accepte) { emit reponseAnnulation(accepte); });
     connect(c, &Connexion::abandonDistant, this, [this] { emit abandon(); });
-    connect(c, &Connexion::finie, this, &JoueurDistant::fin);
+    connect(c, &Connexion::finie, this,
+            [this, c](reseau::Raison r, bool parLui) { fin(c, r, parLui); });
     connect(c, &Connexion::socketFermee, c, &QObject::deleteLater);
+    // The host's friend comes in play.
+    if (c->dialogue().enJeu()) enJeu();
 }
 
-void JoueurDistant::fin(reseau::Raison raison, bool parLAdversaire) {
+void JoueurDistant::enJeu() {
+    nouvelEssai_.stop();
+    changer(Etat::EnJeu);
+    if (!std::exchange(commencee_, true)) emit partieCommencee();
+}
+
+void JoueurDistant::fin(reseau::Connexion* c, reseau::Raison raison, bool parLAdversaire) {
+    // A connection this player no longer follows.
+    if (c != connexion_) return;
     raison_ = raison;
-    // Answers that will never come: the person may ask again once the friend is back.
+    // Requests either way will get no answer.
     emit caduque();
     if (etat_ == Etat::Inactif || etat_ == Etat::Terminee) return;
-    const bool avantLeJeu = !commencee_;
-    if (!hote_ && (avantLeJeu || !perdue(raison))) {
+    if (silencieux()) {
+        // Over: nothing more to tell, to wait for or to try.
+        nouvelEssai_.stop();
+        if (hote_) hote_->arreter();
         changer(Etat::Terminee);
-    } else {
-        // The host waits again for its friend; the friend tries again.
-        changer(Etat::Rupture);
-        if (!hote_) nouvelEssai_.start(kDelaiNouvelEssai);
+        return;
     }
-    emit connexionFinie(raison, parLAdversaire);
+    if (!commencee_) {
+        changer(Etat::Terminee);
+        emit rejointeRefusee(raison, parLAdversaire);
+        return;
+    }
+    if (hote_) {
+        // The host waits again for its friend; a departure or a fault is told once.
+        changer(Etat::Rupture);
+        if (raison != reseau::Raison::ConnexionPerdue && raison != reseau::Raison::Silence)
+            emit avis(raison, parLAdversaire);
+        return;
+    }
+    if (passagere(raison)) {
+        // The friend tries again, quietly: its state says so.
+        if (etat_ != Etat::Rupture) {
+            depuisRupture_.start();
+            delaiEssai_ = kPremierEssai;
+            changer(Etat::Rupture);
+        }
+        essaiSuivant();
+        return;
+    }
+    changer(Etat::Terminee);
+    emit avis(raison, parLAdversaire);
 }
 
 void JoueurDistant::arreter() {
     nouvelEssai_.stop();
+    // It says its last line, then closes by itself.
     if (connexion_) connexion_->partir();
+    connexion_ = nullptr;
     if (hote_) {
         hote_->arreter();
         hote_->deleteLater();
         hote_ = nullptr;
     }
     if (etat_ != Etat::Inactif) changer(Etat::Inactif);
+}
+
+bool JoueurDistant::demandeEnAttente() const {
+    return connexion_ && connexion_->dialogue().demandeEnvoyee().has_value();
 }
 
 void JoueurDistant::preparer(const Session&, bool camp) {
@@ -167,7 +239,9 @@ bool JoueurDistant::permetRetablir() const {
 }
 
 void JoueurDistant::finPartie(const Session&) {
+    // A concession of the person here is told at once; the rest is over for good.
     if (connexion_) connexion_->abandonner();
+    nouvelEssai_.stop();
 }
 
 void JoueurDistant::quitter() {

@@ -3,10 +3,11 @@
 
 // The friend over the network, as a player. On the host's side, the match hosted: a friend comes
 // to it, and comes back to it after a cut; on the friend's, the connection to the host, tried
-// again every few seconds after a cut, the match rejoined by its identifier. What the person here
-// does goes to the friend; what the friend does comes out of its signals, for the arbitre to
-// play. It reads the match being played, never writes it; a connection that ends leaves the match
-// on the board.
+// again after a cut, less and less often, for a while, the match rejoined by its identifier. What
+// the person here does goes to the friend; what the friend does comes out of its signals, for the
+// arbitre to play. It reads the match being played, never writes it. A connection that ends
+// leaves the match on the board; what is worth telling of it is said once (avis), the rest only
+// shows in its state. Once the match is over, or the board closed, nothing more is told or tried.
 #pragma once
 
 #include "joueurs/joueur.h"
@@ -14,6 +15,7 @@
 #include "reseau/hote.h"
 #include "reseau/protocole.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -28,11 +30,18 @@ class JoueurDistant : public Joueur {
 public:
     enum class Etat {
         Inactif,
-        Attente,  // the host waits for its friend, or the friend for the host's answer
-        EnJeu,    // connected, the match being played
-        Rupture,  // the connection ended: the host waits again, the friend tries again
-        Terminee, // ended for good (left, conceded, refused): the match stays on the board
+        Attente,     // the host waits for its friend, or the friend for the host's answer
+        EnJeu,       // connected, the match being played
+        Rupture,     // the connection ended: the host waits again, the friend tries again
+        Injoignable, // the friend tried for a while and stopped: it may try again (reessayer)
+        Terminee,    // ended for good (left, refused, over): the match stays on the board
     };
+
+    // The friend tries again after a cut this long after the first try, doubling up to the
+    // longest, and stops once the tries have gone on for the whole delay.
+    static constexpr int kPremierEssai = 3'000;  // ms
+    static constexpr int kEssaiMax = 30'000;     // ms
+    static constexpr int kDureeEssais = 120'000; // ms
 
     // The friend of match, the one being played, which outlives it.
     explicit JoueurDistant(const Session& match, QObject* parent = nullptr);
@@ -43,22 +52,31 @@ public:
     // own friend rejoining. False, with the system's words in erreur, when the port cannot be
     // listened on.
     bool heberger(const std::string& partie, bool nouvelle, quint16 port, QString& erreur);
-    // Announces it on the local network under this computer's name, while it waits.
+    // Announces it on the local network under this computer's name, while a new friend may come.
     void annoncer();
     // The friend: joins the match hosted at hote, port.
     void rejoindre(const QString& hote, quint16 port);
+    // The friend: rejoins its match partie, being played, hosted at hote, port; tried again as
+    // after a cut until the host answers.
+    void reprendre(const QString& hote, quint16 port, const std::string& partie);
+    // The friend, having stopped trying, or left by the host: tries again now.
+    void reessayer();
     // Stops hosting or joining, the friend told when it plays.
     void arreter();
 
     Etat etat() const { return etat_; }
     bool estHote() const { return hote_ != nullptr; }
     quint16 port() const;
+    // Where the friend joins: the host's address as given.
+    const QString& adresseHote() const { return adresseHote_; }
     // The match's identifier.
     const std::string& partie() const { return partie_; }
     // The other side, as this program knows it: its address.
     const QString& adversaire() const { return adversaire_; }
     // Why the connection last ended.
     reseau::Raison raison() const { return raison_; }
+    // Whether this player's request to take back a move waits for the friend's answer.
+    bool demandeEnAttente() const;
 
     void preparer(const Session& s, bool camp) override;
     void jouer(const Session& s) override;
@@ -76,29 +94,38 @@ signals:
     void ouverture(const nolvara::Partie& reglages);
     // The match may be shown: the friend came (host), the opening came (friend); once.
     void partieCommencee();
-    // The connection ended, for the reason given; the match stays.
-    void connexionFinie(nolvara::reseau::Raison raison, bool parLAdversaire);
+    // Joining a new match failed, for the reason given: nothing was played.
+    void rejointeRefusee(nolvara::reseau::Raison raison, bool parLAdversaire);
+    // What the person here is told of the connection, once: the friend left, a fault ended it,
+    // the host no longer answers (Injoignable).
+    void avis(nolvara::reseau::Raison raison, bool parLAdversaire);
     void etatChange();
 
 private:
     void brancher(reseau::Connexion* c);
-    void fin(reseau::Raison raison, bool parLAdversaire);
-    void reessayer();
+    void enJeu();
+    void fin(reseau::Connexion* c, reseau::Raison raison, bool parLAdversaire);
+    void essayer();
+    void essaiSuivant();
     void changer(Etat e);
+    // Whether nothing more is to be told or tried: the match is over, or nobody plays it here.
+    bool silencieux() const;
 
     const Session& match_;
     // Deleted later: what ends the hosting may come from one of its connection's own signals.
     QPointer<reseau::Hote> hote_;
     QPointer<reseau::Connexion> connexion_;
     QTimer nouvelEssai_;
+    QElapsedTimer depuisRupture_; // the friend's tries, since the cut
+    int delaiEssai_ = kPremierEssai;
     QString adresseHote_; // the friend's: where it joins, and joins again
     quint16 portHote_ = 0;
     std::string partie_;
     QString adversaire_;
     Etat etat_ = Etat::Inactif;
     reseau::Raison raison_ = reseau::Raison::ConnexionPerdue;
-    bool commencee_ = false;
-    bool camp_ = false; // the side the friend plays
+    bool commencee_ = false; // the match was shown: what ends now is told as such
+    bool camp_ = false;      // the side the friend plays
 };
 
 } // namespace nolvara

@@ -5,6 +5,8 @@
 
 #include <QNetworkDatagram>
 #include <QNetworkInterface>
+#include <QPointer>
+#include <QTcpSocket>
 
 #include <algorithm>
 #include <string_view>
@@ -65,6 +67,12 @@ bool EcouteAnnonces::ecouter(quint16 portAnnonce) {
                         QUdpSocket::ShareAddress | QUdpSocket::ReuseAddressHint);
 }
 
+QList<HoteEntendu> EcouteAnnonces::hotes() const {
+    QList<HoteEntendu> h = hotes_;
+    std::stable_partition(h.begin(), h.end(), [](const HoteEntendu& x) { return x.repond; });
+    return h;
+}
+
 void EcouteAnnonces::arreter() {
     socket_.close();
     oubli_.stop();
@@ -93,6 +101,8 @@ void EcouteAnnonces::lire() {
         });
         if (meme != hotes_.end()) {
             change = change || meme->nom != h.nom;
+            h.repond = meme->repond;
+            h.verifie = meme->verifie;
             *meme = h;
         } else if (hotes_.size() < kHotesEntendusMax) {
             hotes_.push_back(h);
@@ -100,7 +110,55 @@ void EcouteAnnonces::lire() {
         }
     }
     armer();
+    verifier();
     if (change) emit hotesChanges();
+}
+
+// Asks the hosts not yet asked, a few at a time: a host of this program greets whoever connects
+// at once; the connection is closed as soon as its first line has come, or its delay has passed.
+void EcouteAnnonces::verifier() {
+    for (HoteEntendu& h : hotes_) {
+        if (verifications_ >= kVerificationsMax) return;
+        if (h.verifie) continue;
+        h.verifie = true;
+        ++verifications_;
+        auto* s = new QTcpSocket(this);
+        s->setReadBufferSize(static_cast<qint64>(kLigneMax));
+        const HoteEntendu qui = h;
+        const auto fin = [this, s, qui](bool repond) {
+            if (s->property("fini").toBool()) return;
+            s->setProperty("fini", true);
+            --verifications_;
+            s->abort();
+            s->deleteLater();
+            verifie(qui, repond);
+        };
+        connect(s, &QTcpSocket::readyRead, this, [s, fin] {
+            if (!s->canReadLine()) {
+                if (s->bytesAvailable() >= static_cast<qint64>(kLigneMax)) fin(false);
+                return;
+            }
+            const QByteArray l = s->readLine(static_cast<qint64>(kLigneMax)).trimmed();
+            const LigneLue lue =
+                lireLigne(std::string_view(l.constData(), static_cast<std::size_t>(l.size())));
+            const auto* m = std::get_if<Message>(&lue);
+            fin(m && std::holds_alternative<message::Bonjour>(*m));
+        });
+        connect(s, &QTcpSocket::errorOccurred, this, [fin] { fin(false); });
+        QTimer::singleShot(kDelaiVerification, s, [fin] { fin(false); });
+        s->connectToHost(h.adresse, h.port);
+    }
+}
+
+void EcouteAnnonces::verifie(const HoteEntendu& qui, bool repond) {
+    const auto h = std::find_if(hotes_.begin(), hotes_.end(), [&qui](const HoteEntendu& x) {
+        return x.adresse == qui.adresse && x.port == qui.port && x.partie == qui.partie;
+    });
+    if (h != hotes_.end() && h->repond != repond) {
+        h->repond = repond;
+        emit hotesChanges();
+    }
+    verifier();
 }
 
 void EcouteAnnonces::oublier() {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Finding a host on the local network: the host broadcasts a small datagram once a second while
-// it waits, and whoever wants to join listens and lists the hosts it heard lately.
+// it waits, and whoever wants to join listens and lists the hosts it heard lately. Anybody can
+// send such a datagram: each host heard is asked, once, whether it answers as a host of this
+// program does, and those that do come first.
 #pragma once
 
 #include "reseau/protocole.h"
@@ -19,7 +21,9 @@ namespace nolvara::reseau {
 
 inline constexpr int kPeriodeAnnonce = 1'000; // ms between two announcements
 inline constexpr int kOubliAnnonce = 5'000;   // ms without hearing a host before it is dropped
-inline constexpr int kHotesEntendusMax = 64;
+inline constexpr int kHotesEntendusMax = 256;
+inline constexpr int kVerificationsMax = 4;      // hosts asked at once
+inline constexpr int kDelaiVerification = 2'000; // ms for a host to answer
 
 // Broadcasts an announcement now, then every kPeriodeAnnonce, on every IPv4 network this
 // computer is on, until stopped. Sends nothing otherwise.
@@ -48,12 +52,15 @@ struct HoteEntendu {
     quint16 port = 0;
     QString nom;
     QString partie;
-    qint64 entendu = 0; // ms, on the listener's clock
+    qint64 entendu = 0;   // ms, on the listener's clock
+    bool repond = false;  // it answered as a host of this program
+    bool verifie = false; // it was asked
     friend bool operator==(const HoteEntendu&, const HoteEntendu&) = default;
 };
 
 // Listens for announcements and keeps the hosts heard within kOubliAnnonce, at most
-// kHotesEntendusMax of them.
+// kHotesEntendusMax of them, asking each once whether it answers (kVerificationsMax at a time):
+// those that answer first, in the order heard.
 class EcouteAnnonces : public QObject {
     Q_OBJECT
 
@@ -64,7 +71,8 @@ public:
     bool ecouter(quint16 portAnnonce = kPortAnnonce);
     void arreter();
     QString erreur() const { return socket_.errorString(); }
-    const QList<HoteEntendu>& hotes() const { return hotes_; }
+    // The hosts heard: those that answer first.
+    QList<HoteEntendu> hotes() const;
 
 signals:
     void hotesChanges();
@@ -73,11 +81,14 @@ private:
     void lire();
     void oublier();
     void armer();
+    void verifier();
+    void verifie(const HoteEntendu& h, bool repond);
 
     QUdpSocket socket_;
     QTimer oubli_;
     QElapsedTimer horloge_;
     QList<HoteEntendu> hotes_;
+    int verifications_ = 0; // asked, not yet answered
 };
 
 } // namespace nolvara::reseau

@@ -123,6 +123,9 @@ void Dialogue::tic(Instant t) {
     if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return;
     if (etat_ != Etat::Jeu && t - debut_ >= kDelaiSalut) return terminer(Raison::PasDeSalut, t);
     if (t - derniereReception_ >= kDelaiSilence) return terminer(Raison::Silence, t);
+    // Moves it said it had that do not come.
+    if (etat_ == Etat::Jeu && attendu_ && t - debutJeu_ >= kDelaiSalut)
+        return terminer(Raison::PasDeSalut, t);
     if (t - dernierEnvoi_ >= kDelaiPing) envoyer(message::Ping{}, t);
 }
 
@@ -130,6 +133,7 @@ std::optional<Instant> Dialogue::echeance() const {
     if (etat_ == Etat::Fini || etat_ == Etat::AvantConnexion) return std::nullopt;
     Instant e = std::min(dernierEnvoi_ + kDelaiPing, derniereReception_ + kDelaiSilence);
     if (etat_ != Etat::Jeu) e = std::min(e, debut_ + kDelaiSalut);
+    if (etat_ == Etat::Jeu && attendu_) e = std::min(e, debutJeu_ + kDelaiSalut);
     return e;
 }
 
@@ -153,7 +157,8 @@ void Dialogue::traiter(const Session& s, const Message& m, Instant t) {
         if (const auto* o = std::get_if<message::Ouverture>(&m)) return recevoirOuverture(s, *o, t);
         return terminer(Raison::HorsTour, t);
     }
-    // In play.
+    // In play. The moves the other side said it had come first.
+    if (attendu_ && !std::holds_alternative<message::Coup>(m)) return terminer(Raison::HorsTour, t);
     if (std::holds_alternative<message::Ping>(m)) return;
     if (const auto* c = std::get_if<message::Coup>(&m)) return recevoirCoup(s, *c, t);
     if (const auto* a = std::get_if<message::Annuler>(&m)) return recevoirAnnuler(s, *a, t);
@@ -177,9 +182,12 @@ void Dialogue::recevoirBonjour(const Session& s, const message::Bonjour& b, Inst
         if (b.reprise->partie != partie_) return terminer(Raison::AutrePartie, t);
         chezLui = static_cast<std::size_t>(b.reprise->coups);
         // Where both records meet, the friend's digest must be ours; past our record, the
-        // friend checks ours.
+        // friend checks ours, and its missing moves must come first and lead to its digest.
         if (chezLui <= n && empreinte(s.partieApres(chezLui)) != b.reprise->empreinte)
             return terminer(Raison::AutrePartie, t);
+        if (chezLui > n + kAvanceMax) return terminer(Raison::AutrePartie, t);
+        rejointe_ = true;
+        attendu_ = {chezLui, b.reprise->empreinte};
     } else if (!nouvelle_) {
         return terminer(Raison::AutrePartie, t);
     }
@@ -213,6 +221,8 @@ void Dialogue::recevoirOuverture(const Session& s, const message::Ouverture& o, 
     const auto chezLui = static_cast<std::size_t>(o.coups);
     if (chezLui <= n && empreinte(s.partieApres(chezLui)) != o.empreinte)
         return terminer(Raison::AutrePartie, t);
+    if (chezLui > n + kAvanceMax) return terminer(Raison::AutrePartie, t);
+    attendu_ = {chezLui, o.empreinte};
     partage_ = std::min(chezLui, n);
     if (chezLui < n && !rattraper(s, chezLui, t)) return terminer(Raison::AutrePartie, t);
     entrerEnJeu(s, t);
@@ -230,6 +240,8 @@ bool Dialogue::rattraper(const Session& s, std::size_t n, Instant t) {
 
 void Dialogue::entrerEnJeu(const Session& s, Instant t) {
     etat_ = Etat::Jeu;
+    debutJeu_ = t;
+    if (attendu_ && attendu_->coups <= partage_) attendu_.reset();
     evenement<evenement::EnJeu>();
     // A concession made while the other side could not hear it.
     if (abandonDe(s.partie(), campLocalSud())) {
@@ -269,6 +281,12 @@ void Dialogue::recevoirCoup(const Session& s, const message::Coup& c, Instant t)
     if (essai.refus != Refus::Aucun) return terminer(Raison::CoupRefuse, t);
     if (empreinte(essai.partie) != c.empreinte) return terminer(Raison::EmpreinteDifferente, t);
     partage_ = n + 1;
+    if (attendu_ && partage_ == attendu_->coups) {
+        // Caught up with what it said it had: it must be its match.
+        if (empreinte(essai.partie) != attendu_->empreinte)
+            return terminer(Raison::EmpreinteDifferente, t);
+        attendu_.reset();
+    }
     evenement<evenement::CoupDistant>(c.colonne);
 }
 

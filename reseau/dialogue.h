@@ -37,6 +37,9 @@ inline constexpr Instant kDelaiPing = 10'000;    // without sending: a ping
 inline constexpr Instant kDelaiSilence = 30'000; // without receiving: the connection ends
 inline constexpr int kSeauLignes = 64;           // lines that may come at once
 inline constexpr int kLignesParSeconde = 16;     // and how fast the bucket fills again
+// How many moves a side rejoining may have that the other lacks: the moves of its own it played
+// while the other could not hear them, a few at most.
+inline constexpr std::size_t kAvanceMax = kSeauLignes;
 
 namespace evenement {
 
@@ -135,6 +138,8 @@ public:
     std::optional<Instant> echeance() const;
 
     bool estHote() const { return hote_; }
+    // The host's side: the friend rejoined this match (its greeting named it).
+    bool rejointe() const { return rejointe_; }
     bool fini() const { return etat_ == Etat::Fini; }
     bool enJeu() const { return etat_ == Etat::Jeu; }
     // Requests waiting for an answer: ours (the length asked), and the other side's.
@@ -186,6 +191,15 @@ private:
     std::deque<std::string> enAttente_; // lines waiting for the match (attached, up to date)
     std::size_t partage_ = 0;           // moves both sides have
     bool abandonDit_ = false;           // our concession, told on this connection
+    bool rejointe_ = false;
+    // The moves the other side said it had that we lack, and the digest they lead to: they come
+    // first, within the greeting's delay.
+    struct Attendu {
+        std::size_t coups = 0;
+        std::uint64_t empreinte = 0;
+    };
+    std::optional<Attendu> attendu_;
+    Instant debutJeu_ = 0;
     std::optional<std::size_t> demandeLocale_, demandeDistante_;
     Instant debut_ = 0, dernierEnvoi_ = 0, derniereReception_ = 0, dernierJeton_ = 0;
     std::int64_t jetons_ = 0; // thousandths of a line

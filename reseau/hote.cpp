@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace nolvara::reseau {
 
@@ -33,26 +34,54 @@ bool Hote::attendre(const std::string& partie, quint16 port, const QHostAddress&
 
 void Hote::arreter() {
     serveur_.close();
+    for (const QPointer<Connexion>& c : std::as_const(candidats_))
+        if (c) c->deleteLater();
+    candidats_.clear();
     if (connexion_ && !connexion_->dialogue().fini()) connexion_->partir();
     majAnnonce();
+}
+
+bool Hote::occupe() const {
+    return connexion_ && !connexion_->dialogue().fini();
+}
+
+int Hote::candidats() const {
+    return static_cast<int>(
+        std::count_if(candidats_.begin(), candidats_.end(), [](const auto& c) { return c; }));
 }
 
 void Hote::entrante() {
     while (serveur_.hasPendingConnections()) {
         QTcpSocket* s = serveur_.nextPendingConnection();
-        if (!attend_ || (connexion_ && !connexion_->dialogue().fini())) {
+        candidats_.removeAll(nullptr);
+        if (!attend_ || occupe() || candidats_.size() >= kCandidatsMax) {
             refuser(s);
             continue;
         }
         auto* c = new Connexion(s, Dialogue::hote(partie_, nouvelle_), match_, this);
-        connexion_ = c;
+        candidats_.push_back(c);
         // Once a friend has played, only a rejoin of this match is taken.
-        connect(c, &Connexion::enJeu, this, [this] { nouvelle_ = false; });
+        connect(c, &Connexion::enJeu, this, [this, c] { promouvoir(c); });
         connect(c, &Connexion::finie, this, &Hote::majAnnonce);
         connect(c, &Connexion::socketFermee, c, &QObject::deleteLater);
-        majAnnonce();
-        emit arrivee(c);
     }
+}
+
+void Hote::promouvoir(Connexion* c) {
+    candidats_.removeAll(c);
+    // Greeted meanwhile as a new friend, once another has played: not this match's.
+    if (occupe() || (!nouvelle_ && !c->dialogue().rejointe())) {
+        c->deleteLater();
+        return;
+    }
+    nouvelle_ = false;
+    connexion_ = c;
+    // The others never became the match's: closed without a word.
+    for (const QPointer<Connexion>& autre : std::as_const(candidats_))
+        if (autre) autre->deleteLater();
+    candidats_.clear();
+    majAnnonce();
+    emit arrivee(c);
 }
 
 void Hote::refuser(QTcpSocket* s) {
@@ -88,7 +117,8 @@ bool Hote::annonce() const {
 
 void Hote::majAnnonce() {
     if (!annonceur_) return;
-    const bool attend = ecoute() && (!connexion_ || connexion_->dialogue().fini());
+    // Announced while a new friend may come to it, and only then.
+    const bool attend = ecoute() && nouvelle_ && !occupe();
     if (!attend) return annonceur_->arreter();
     const QByteArray nom = nom_.toUtf8();
     annonceur_->demarrer(

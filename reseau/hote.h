@@ -3,7 +3,10 @@
 
 // The host of a match over the network: it listens for one friend while it waits and plays,
 // answers anyone else with "occupe", and after the friend's connection ends waits again for a
-// rejoin of the same match. While it waits, it may announce the match on the local network.
+// rejoin of the same match. While it waits, several may greet it at once: the first whose greeting
+// makes it the match's friend is taken, the others are closed, and a connection that never
+// became the match's ends without anybody being told. While a new friend may still come, it may
+// announce the match on the local network.
 #pragma once
 
 #include "reseau/connexion.h"
@@ -27,6 +30,8 @@ class Hote : public QObject {
 public:
     // Connections turned away that may be closing at once; more are cut straight away.
     static constexpr int kRefusesMax = 8;
+    // Connections greeting at once while the host waits; more are turned away.
+    static constexpr int kCandidatsMax = 8;
     static constexpr int kDelaiRefus = 2'000; // ms for a turned-away peer to take its line
 
     // The host of match, the one being played, which outlives it.
@@ -44,8 +49,10 @@ public:
     bool ecoute() const { return serveur_.isListening(); }
     quint16 port() const { return serveur_.serverPort(); }
     QString erreur() const { return serveur_.errorString(); }
-    // The friend's connection, while there is one.
+    // The friend's connection, once it has become the match's, while there is one.
     Connexion* connexion() const { return connexion_; }
+    // Connections greeting, not yet the match's.
+    int candidats() const;
     // Whether a friend may still come to a new match: until one has played, only a rejoin after.
     bool accepteNouvelle() const { return nouvelle_; }
 
@@ -55,13 +62,17 @@ public:
     bool annonce() const;
 
 signals:
-    // A friend connected: its connection, started, whose signals the board follows.
+    // A friend's connection has become the match's (in play): its signals are the friend's from
+    // now on. Whoever takes it makes it its own child, so that it outlives the hosting and says
+    // its last lines.
     void arrivee(nolvara::reseau::Connexion* connexion);
 
 private:
     void entrante();
     void refuser(QTcpSocket* socket);
-    void finDeConnexion();
+    void promouvoir(Connexion* c);
+    // Whether the friend's connection is in play.
+    bool occupe() const;
     void majAnnonce();
 
     const Session& match_;
@@ -70,6 +81,7 @@ private:
     std::string partie_;
     bool nouvelle_ = true;
     QPointer<Connexion> connexion_;
+    QList<QPointer<Connexion>> candidats_;
     int refuses_ = 0;
     Annonceur* annonceur_ = nullptr;
     QString nom_;

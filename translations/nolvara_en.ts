@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>Avis</name>
+    <message>
+        <source>Réessayer</source>
+        <translation>Try again</translation>
+    </message>
+</context>
+<context>
     <name>Boites</name>
     <message>
         <source>Oui</source>
@@ -413,6 +420,31 @@
         <source>Le port %1 ne peut pas être écouté : %2.</source>
         <translation>Port %1 cannot be listened on: %2.</translation>
     </message>
+    <message>
+        <source>%1, l&apos;hôte ne répond plus</source>
+        <translation>%1, the host no longer answers</translation>
+    </message>
+    <message>
+        <source>Votre adversaire demande d&apos;annuler son dernier coup, et votre réponse avec lui. Accepter ?</source>
+        <translation>Your opponent asks to take back their last move, and your reply with it. Accept?</translation>
+    </message>
+    <message>
+        <source>Votre demande d&apos;annulation attend la réponse de votre adversaire…</source>
+        <translation>Your request to take back a move is waiting for your opponent&apos;s answer…</translation>
+    </message>
+    <message>
+        <source>C&apos;est à votre adversaire de jouer.</source>
+        <translation>It is your opponent&apos;s turn.</translation>
+    </message>
+    <message>
+        <source>Partie en %1 manches gagnées</source>
+        <comment>the match&apos;s length, over the network</comment>
+        <translation>Match: first to %1 rounds</translation>
+    </message>
+    <message>
+        <source>L&apos;hôte ne répond plus. La partie reste sur le plateau ; « Réessayer » tente de le joindre de nouveau.</source>
+        <translation>The host no longer answers. The match stays on the board; “Try again” tries to reach it once more.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>
@@ -671,7 +703,7 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
     </message>
     <message>
         <source>Adresse de l&apos;hôte</source>
-        <translation>Host's address</translation>
+        <translation>Host&apos;s address</translation>
     </message>
     <message>
         <source>Parties sur le réseau local</source>
@@ -682,16 +714,31 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
         <translation>Waiting for an opponent, on port %1, at one of these addresses:</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Ce n&apos;est pas une adresse : un nom ou une adresse IP, suivi de :port au besoin.</source>
         <translation>This is not an address: a name or an IP address, followed by :port if needed.</translation>
     </message>
     <message>
         <source>Connexion à %1, port %2…</source>
         <translation>Connecting to %1, port %2…</translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n autre(s) partie(s) entendue(s), non listée(s)</source>
+        <translation>
+            <numerusform>%n more match heard, not listed</numerusform>
+            <numerusform>%n more matches heard, not listed</numerusform>
+        </translation>
     </message>
 </context>
 <context>

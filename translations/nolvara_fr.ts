@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="fr">
 <context>
+    <name>Avis</name>
+    <message>
+        <source>Réessayer</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Boites</name>
     <message>
         <source>Oui</source>
@@ -413,6 +420,31 @@
         <source>Le port %1 ne peut pas être écouté : %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1, l&apos;hôte ne répond plus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre adversaire demande d&apos;annuler son dernier coup, et votre réponse avec lui. Accepter ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Votre demande d&apos;annulation attend la réponse de votre adversaire…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&apos;est à votre adversaire de jouer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie en %1 manches gagnées</source>
+        <comment>the match&apos;s length, over the network</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;hôte ne répond plus. La partie reste sur le plateau ; « Réessayer » tente de le joindre de nouveau.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>
@@ -660,16 +692,31 @@ d&apos;autre (docs/protocole.md).
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Ce n&apos;est pas une adresse : un nom ou une adresse IP, suivi de :port au besoin.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Connexion à %1, port %2…</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adresse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(sans nom)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n autre(s) partie(s) entendue(s), non listée(s)</source>
+        <translation>
+            <numerusform>%n autre partie entendue, non listée</numerusform>
+            <numerusform>%n autres parties entendues, non listées</numerusform>
+        </translation>
     </message>
 </context>
 <context>

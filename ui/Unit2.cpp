@@ -71,7 +71,10 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
-    ajustement_.surChangement = [this](double f) { PaintBox1->setFacteur(f); };
+    ajustement_.surChangement = [this](double f) {
+        PaintBox1->setFacteur(f);
+        setCamp(camp_);
+    };
 
     gestes_.jouerColonne = [this](int c) { jouerColonne(c); };
     gestes_.deplacerSelection = [this](int pas) { presentation_.deplacerSelection(pas); };
@@ -104,7 +107,14 @@ void TForm2::retraduire() {
         disposition_.ajusterAuTexte(Label1);
     }
     if (boite_ && message_) boite_->setText(texteMessage(*message_));
+    setCamp(camp_);
     peindre(false);
+}
+
+void TForm2::setCamp(const std::optional<LigneCamp>& l) {
+    camp_ = l;
+    ligneCamp->setText(l ? texteCampAjuste(*l, ligneCamp->fontMetrics(), ligneCamp->width())
+                         : QString());
 }
 
 void TForm2::changeEvent(QEvent* e) {
@@ -138,8 +148,7 @@ void TForm2::peindre(bool maintenant) {
     boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
     boutonConseil->setEnabled(repos);
     boutonAbandonner->setEnabled(!ferme_ && isVisible() && arbitre_.peutAbandonner());
-    const std::optional<Conseil>& c = presentation_.conseil();
-    ligneConseil->setText(c ? texteConseil(*c, profondeurConseil_) : QString());
+    ligneConseil->setText(presentation_.texteInfo(profondeurConseil_));
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }
 
@@ -177,8 +186,10 @@ void TForm2::afficherStatut(const Partie& p) {
 
 void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y) {
     // A press while a move is shown ends its animation; it is never played. One during the
-    // computer's search, a message box or once the match is over is dropped.
+    // computer's search, a message box or once the match is over is dropped; one during the
+    // friend's turn is said to be.
     if (etat() == Etat::Lecture) return lecture().sauter();
+    if (etat() == Etat::Attente) return presentation_.presseIgnoree();
     if (etat() != Etat::Repos) return;
     std::int32_t ligne = 0, colonne = -1;
     geometrie::trouSousPoint(X, Y, ligne, colonne);

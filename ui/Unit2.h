@@ -8,6 +8,7 @@
 
 #include "ui/clavier.h"
 #include "ui/echelle.h"
+#include "ui/ligne_camp.h"
 #include "ui/presentation.h"
 
 #include <QDialog>
@@ -57,7 +58,9 @@ public:
     Presentation& presentation() { return presentation_; }
     Lecture& lecture() { return presentation_.lecture(); }
     void setProfondeurConseil(int p) { profondeurConseil_ = p; }
-    void setCamp(const QString& texte) { ligneCamp->setText(texte); }
+    // Over the network: the side played here, with whom, and how the connection is; none at
+    // one screen.
+    void setCamp(const std::optional<LigneCamp>& l);
 
     // A person's gestures: a column of the side to move, the ring, a skip, a concession.
     void jouerColonne(int colonne);
@@ -99,6 +102,7 @@ private:
     std::optional<Partie> statut_;   // what the status line and the box say, for a change of
     std::optional<Message> message_; // language
     int profondeurConseil_ = 4;
+    std::optional<LigneCamp> camp_;
 };
 
 } // namespace nolvara

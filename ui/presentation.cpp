@@ -31,6 +31,7 @@ Presentation::Presentation(Arbitre& arbitre, JoueurPersonne& personne, Reflexion
     connect(&arbitre_, &Arbitre::changee, this, [this] {
         conseilDemande_ = false;
         conseil_.reset();
+        presseIgnoree_ = false;
         emit aPeindre(false);
     });
     connect(&personne_, &JoueurPersonne::mainChangee, this, [this] { emit aPeindre(false); });
@@ -65,7 +66,26 @@ VuePlateau Presentation::vue() const {
     return v;
 }
 
+void Presentation::presseIgnoree() {
+    const Session& s = arbitre_.session();
+    if (!arbitre_.ouverte() || s.joueur(s.partie().joueur) != SorteJoueur::Distant) return;
+    presseIgnoree_ = true;
+    emit aPeindre(false);
+}
+
+QString Presentation::texteInfo(int profondeur) const {
+    if (conseil_) return texteConseil(*conseil_, profondeur);
+    const Session& s = arbitre_.session();
+    if (!arbitre_.ouverte() ||
+        (s.joueur(true) != SorteJoueur::Distant && s.joueur(false) != SorteJoueur::Distant))
+        return {};
+    if (arbitre_.demandeEnCours()) return texteDemandeEnAttente();
+    if (presseIgnoree_) return texteAuTourDeLAdversaire();
+    return texteLongueurReseau(s.reglages().manchesPourGagner);
+}
+
 void Presentation::ouvrir() {
+    presseIgnoree_ = false;
     conseilDemande_ = false;
     selection_.effacer();
     annonce_.clear();

@@ -44,6 +44,12 @@ public:
     void ouvrir();
     // The keyboard's ring moves, at rest.
     void deplacerSelection(int pas);
+    // A press dropped since another player is to move: said while the match stands, when that
+    // player plays elsewhere.
+    void presseIgnoree();
+    // The line of words under the board: the advice, at depth profondeur, or over the network
+    // what the person here waits for, or the match's length.
+    QString texteInfo(int profondeur) const;
     int colonneSelectionnee() const { return selection_.colonne(); }
 
 signals:
@@ -68,6 +74,7 @@ private:
     Selection selection_;
     std::optional<Conseil> conseil_;
     bool conseilDemande_ = false; // an advice asked for the match as it stands
+    bool presseIgnoree_ = false;  // a press dropped on the other player's turn
     std::vector<int> annonce_;    // the computer's columns since a person's last move
 };
 

@@ -10,12 +10,13 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace nolvara {
@@ -51,6 +52,28 @@ std::optional<std::pair<QString, std::uint16_t>> adresseDe(const QString& texte,
     return std::pair{hote, p};
 }
 
+QString nomDeHote(const QString& nom) {
+    QString r;
+    for (const QChar c : nom) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Other_Surrogate:
+        case QChar::Other_PrivateUse:
+        case QChar::Other_NotAssigned:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            continue;
+        case QChar::Separator_Space:
+            r += QLatin1Char(' ');
+            continue;
+        default:
+            r += c;
+        }
+    }
+    return r.simplified();
+}
+
 TFormReseau::TFormReseau(QWidget* parent)
     : QDialog(parent), ecoute_(new reseau::EcouteAnnonces(this)) {
     setFont(policeSegoe(12));
@@ -63,7 +86,15 @@ TFormReseau::TFormReseau(QWidget* parent)
     etatHote->setTextFormat(Qt::PlainText);
     etatHote->setTextInteractionFlags(Qt::TextSelectableByMouse);
     champAdresse = new QLineEdit(this);
-    listeHotes = new QListWidget(this);
+    listeHotes = new QTreeWidget(this);
+    listeHotes->setColumnCount(2);
+    listeHotes->setRootIsDecorated(false);
+    listeHotes->setUniformRowHeights(true);
+    listeHotes->setTextElideMode(Qt::ElideRight);
+    listeHotes->header()->setStretchLastSection(false);
+    listeHotes->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    listeHotes->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    hotesMasques = new QLabel(this);
     boutonRejoindre = new QPushButton(this);
     etatInvite = new QLabel(this);
     etatInvite->setTextFormat(Qt::PlainText);
@@ -92,6 +123,7 @@ TFormReseau::TFormReseau(QWidget* parent)
     ligne2->addWidget(boutonRejoindre);
     i->addLayout(ligne2);
     i->addWidget(listeHotes);
+    i->addWidget(hotesMasques);
     i->addWidget(etatInvite);
     auto* tout = new QVBoxLayout(this);
     tout->addWidget(hote);
@@ -105,11 +137,13 @@ TFormReseau::TFormReseau(QWidget* parent)
             [this] { emit heberger(static_cast<std::uint16_t>(champPort->value())); });
     connect(boutonRejoindre, &QPushButton::clicked, this, &TFormReseau::demanderRejoindre);
     connect(champAdresse, &QLineEdit::returnPressed, this, &TFormReseau::demanderRejoindre);
-    connect(listeHotes, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        champAdresse->setText(item->data(Qt::UserRole).toString());
+    connect(listeHotes, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        if (!attend_) champAdresse->setText(item->data(0, Qt::UserRole).toString());
     });
-    connect(listeHotes, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-        champAdresse->setText(item->data(Qt::UserRole).toString());
+    // A double-click, or Return, on an entry joins it.
+    connect(listeHotes, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (attend_) return;
+        champAdresse->setText(item->data(0, Qt::UserRole).toString());
         demanderRejoindre();
     });
     connect(boutonAnnuler, &QPushButton::clicked, this, [this] {
@@ -136,7 +170,8 @@ void TFormReseau::retraduire() {
     champAdresse->setPlaceholderText(tr("Adresse : nom ou IP, et :port au besoin"));
     champAdresse->setAccessibleName(tr("Adresse de l'hôte"));
     listeHotes->setAccessibleName(tr("Parties sur le réseau local"));
-    if (attend_) enAttente(portAttendu_);
+    listeHotes->setHeaderLabels({tr("Nom"), tr("Adresse")});
+    if (attend_) enAttente(portAttendu_, partieAttendue_);
     remplirHotes();
 }
 
@@ -156,26 +191,37 @@ void TFormReseau::hideEvent(QHideEvent* e) {
     QDialog::hideEvent(e);
 }
 
-void TFormReseau::enAttente(std::uint16_t port) {
+void TFormReseau::enAttente(std::uint16_t port, const QString& partie) {
     attend_ = true;
     portAttendu_ = port;
+    partieAttendue_ = partie;
     champPort->setValue(port);
     QStringList lignes{
         tr("En attente d'un adversaire, sur le port %1, à l'une de ces adresses :").arg(port)};
     for (const QHostAddress& a : reseau::adressesLocales()) lignes << a.toString();
     etatHote->setText(lignes.join(QLatin1Char('\n')));
     boutonHeberger->setEnabled(false);
-    boutonRejoindre->setEnabled(false);
     boutonAnnuler->setText(tr("Annuler"));
+    majRejoindre();
+    remplirHotes();
+}
+
+// While it hosts, no way joins another match: that would stop the hosting.
+void TFormReseau::majRejoindre() {
+    for (QWidget* w : {static_cast<QWidget*>(champAdresse), static_cast<QWidget*>(listeHotes),
+                       static_cast<QWidget*>(boutonRejoindre)})
+        w->setEnabled(!attend_);
 }
 
 void TFormReseau::libre() {
     attend_ = false;
+    partieAttendue_.clear();
     etatHote->clear();
     etatInvite->clear();
     boutonHeberger->setEnabled(true);
-    boutonRejoindre->setEnabled(true);
     boutonAnnuler->setText(tr("Fermer"));
+    majRejoindre();
+    remplirHotes();
 }
 
 void TFormReseau::rejoint(const QString& texte) {
@@ -189,17 +235,31 @@ void TFormReseau::rejoindreA(const QString& texte) {
 
 void TFormReseau::remplirHotes() {
     listeHotes->clear();
+    int masques = 0;
     for (const reseau::HoteEntendu& h : ecoute_->hotes()) {
+        // Its own match, heard back while it hosts.
+        if (attend_ && h.partie == partieAttendue_) continue;
+        if (listeHotes->topLevelItemCount() >= kHotesAffichesMax) {
+            ++masques;
+            continue;
+        }
         const QString adresse =
             h.adresse.protocol() == QAbstractSocket::IPv6Protocol
                 ? QStringLiteral("[%1]:%2").arg(h.adresse.toString()).arg(h.port)
                 : QStringLiteral("%1:%2").arg(h.adresse.toString()).arg(h.port);
-        auto* item = new QListWidgetItem(tr("%1 (%2)").arg(h.nom, adresse), listeHotes);
-        item->setData(Qt::UserRole, adresse);
+        QString nom = nomDeHote(h.nom);
+        if (nom.isEmpty()) nom = tr("(sans nom)");
+        auto* item = new QTreeWidgetItem(listeHotes, {nom, adresse});
+        item->setData(0, Qt::UserRole, adresse);
+        item->setToolTip(0, nom);
     }
+    hotesMasques->setText(
+        masques ? tr("%n autre(s) partie(s) entendue(s), non listée(s)", "", masques) : QString());
+    hotesMasques->setVisible(masques > 0);
 }
 
 void TFormReseau::demanderRejoindre() {
+    if (attend_) return;
     const auto a = adresseDe(champAdresse->text(), reseau::kPortDefaut);
     if (!a) {
         etatInvite->setText(

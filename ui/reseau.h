@@ -3,7 +3,8 @@
 
 // The dialog "Jouer en réseau": host a match (this computer's addresses and the port shown while
 // it waits for a friend, "Annuler" to stop waiting), or join one by its address or from the list
-// of matches heard on the local network.
+// of matches heard on the local network. While it hosts, nothing joins another match, and its own
+// match is not listed. A name heard is shown as a name only, its address apart.
 #pragma once
 
 #include <QDialog>
@@ -14,7 +15,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QTreeWidget;
 class QPushButton;
 class QSpinBox;
 
@@ -29,6 +30,13 @@ class EcouteAnnonces;
 std::optional<std::pair<QString, std::uint16_t>> adresseDe(const QString& texte,
                                                            std::uint16_t defaut);
 
+// A name heard on the network as it is shown: without control, format or separator characters
+// (none can break it into lines or turn it round), its blanks run together.
+QString nomDeHote(const QString& nom);
+
+// At most this many matches heard are listed; the rest are counted.
+inline constexpr int kHotesAffichesMax = 12;
+
 class TFormReseau : public QDialog {
     Q_OBJECT
 public:
@@ -39,12 +47,14 @@ public:
     QLabel* etatHote;           // this computer's addresses and the port, once waiting
     QPushButton* boutonAnnuler; // stops waiting, or closes
     QLineEdit* champAdresse;
-    QListWidget* listeHotes; // the matches heard on the local network
+    QTreeWidget* listeHotes; // the matches heard on the local network: name, address
+    QLabel* hotesMasques;    // how many more were heard than are listed
     QPushButton* boutonRejoindre;
     QLabel* etatInvite;
 
-    // Shows the addresses and the port of the match that waits.
-    void enAttente(std::uint16_t port);
+    // Shows the addresses and the port of the match that waits, partie.
+    void enAttente(std::uint16_t port, const QString& partie);
+    bool heberge() const { return attend_; }
     // Back to the choice.
     void libre();
     // Joins the match at texte, as typed in the address field.
@@ -65,11 +75,13 @@ protected:
 private:
     void retraduire();
     void remplirHotes();
+    void majRejoindre();
     void demanderRejoindre();
 
     reseau::EcouteAnnonces* ecoute_;
     bool attend_ = false;
     std::uint16_t portAttendu_ = 0;
+    QString partieAttendue_;
 };
 
 } // namespace nolvara

@@ -266,14 +266,37 @@ QString texteCamp(bool sud, const QString& adversaire, EtatLiaison e) {
         return Jeu::tr("%1, en attente de votre adversaire").arg(camp);
     case EtatLiaison::NouvelEssai:
         return Jeu::tr("%1, nouvelle tentative de connexion…").arg(camp);
+    case EtatLiaison::Injoignable:
+        return Jeu::tr("%1, l'hôte ne répond plus").arg(camp);
     case EtatLiaison::Finie:
         return Jeu::tr("%1, déconnecté").arg(camp);
     }
     return camp;
 }
 
-QString texteDemandeAnnulation() {
-    return Jeu::tr("Votre adversaire demande d'annuler son dernier coup. Accepter ?");
+QString texteDemandeAnnulation(bool reponse) {
+    return reponse ? Jeu::tr("Votre adversaire demande d'annuler son dernier coup, et votre "
+                             "réponse avec lui. Accepter ?")
+                   : Jeu::tr("Votre adversaire demande d'annuler son dernier coup. Accepter ?");
+}
+
+QString texteDemandeEnAttente() {
+    return Jeu::tr("Votre demande d'annulation attend la réponse de votre adversaire…");
+}
+
+QString texteAuTourDeLAdversaire() {
+    return Jeu::tr("C'est à votre adversaire de jouer.");
+}
+
+QString texteLongueurReseau(int manchesPourGagner) {
+    if (manchesPourGagner <= 0) return {};
+    return Jeu::tr("Partie en %1 manches gagnées", "the match's length, over the network")
+        .arg(manchesPourGagner);
+}
+
+QString texteHoteInjoignable() {
+    return Jeu::tr("L'hôte ne répond plus. La partie reste sur le plateau ; « Réessayer » tente "
+                   "de le joindre de nouveau.");
 }
 
 QString texteAnnulationRefusee() {

@@ -53,10 +53,19 @@ QString texteCoupOrdinateur(int colonne);
 QString messageConnexion(reseau::Raison r, bool parLAdversaire);
 // The board's line: "Vous jouez Sud (Joueur 1) contre 192.168.1.5", and what the connection is
 // doing when it is not playing.
-enum class EtatLiaison { EnJeu, AttenteHote, NouvelEssai, Finie };
+enum class EtatLiaison { EnJeu, AttenteHote, NouvelEssai, Injoignable, Finie };
 QString texteCamp(bool sud, const QString& adversaire, EtatLiaison e);
 // "Votre adversaire demande d'annuler son dernier coup. Accepter ?" and the other notices.
-QString texteDemandeAnnulation();
+// With reponse, the request takes back the person's reply too.
+QString texteDemandeAnnulation(bool reponse = false);
+// The person's own request waits for the friend's answer.
+QString texteDemandeEnAttente();
+// A press while the friend is to move.
+QString texteAuTourDeLAdversaire();
+// The match's length over the network, when it has one: "Partie en 3 manches gagnées".
+QString texteLongueurReseau(int manchesPourGagner);
+// The host no longer answers the friend's tries: "L'hôte ne répond plus…".
+QString texteHoteInjoignable();
 QString texteAnnulationRefusee();
 QString texteAbandonDistant();
 // The network could not be used: "Le port 47731 ne peut pas être écouté : <raison>."

@@ -61,6 +61,8 @@ public:
         connect(c, &Connexion::abandonDistant, this,
                 [this] { session->abandonner(!connexion->dialogue().estHote()); });
         connect(c, &Connexion::finie, this, [this](Raison r, bool) { fin = r; });
+        // The host's friend comes once in play.
+        if (c->dialogue().enJeu()) plusTard();
     }
 
     // Plays when the person here may, a moment later as a person would.
@@ -296,11 +298,14 @@ void Boucle::uneLigneSansFin() {
     QTcpSocket brut;
     brut.connectToHost("127.0.0.1", h.port());
     QTRY_COMPARE_WITH_TIMEOUT(brut.state(), QAbstractSocket::ConnectedState, 5'000);
+    QTRY_COMPARE_WITH_TIMEOUT(h.candidats(), 1, 5'000);
     brut.write(QByteArray(static_cast<qsizetype>(kLigneMax), 'x'));
-    QTRY_COMPARE_WITH_TIMEOUT(hote.fin, std::optional(Raison::LigneTropLongue), 5'000);
+    // Cut at once; it never became the match's, so the host's player hears nothing of it.
+    QTRY_COMPARE_WITH_TIMEOUT(h.candidats(), 0, 5'000);
     QTRY_COMPARE_WITH_TIMEOUT(brut.state(), QAbstractSocket::UnconnectedState, 10'000);
     // Its greeting came first; the line that says why may be lost with the bytes left unread.
     QVERIFY(brut.readAll().startsWith("{\"type\":\"bonjour\""));
+    QVERIFY(!hote.connexion);
     QVERIFY(hote.session->coups().empty());
 }
 

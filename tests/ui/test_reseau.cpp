@@ -33,10 +33,16 @@ class TestReseau : public QObject {
         }
         return true;
     }
-    // Answers the box the settings window of b opened (its question, or its notice) by button.
+    // The box that b shows of the friend: its question, or else its notice.
+    static QMessageBox* boiteReseau(Banc& b) {
+        AvisReseau& a = b.programme().avis;
+        return a.question() ? a.question() : a.avis();
+    }
+    // Answers it by button.
     bool repondre(Banc& b, const QString& bouton) {
-        if (!attendre([&] { return b.form1->boiteOuverte() != nullptr; })) return false;
-        for (QAbstractButton* x : b.form1->boiteOuverte()->buttons())
+        if (!attendre([&] { return boiteReseau(b) != nullptr && boiteReseau(b)->isVisible(); }))
+            return false;
+        for (QAbstractButton* x : boiteReseau(b)->buttons())
             if (x->text() == bouton) {
                 x->click();
                 return true;
@@ -118,8 +124,8 @@ private slots:
         QVERIFY(memePartie());
 
         QTest::mouseClick(hote->form2->boutonAnnuler, Qt::LeftButton);
-        QVERIFY(attendre([&] { return ami->form1->boiteOuverte() != nullptr; }));
-        QCOMPARE(ami->form1->boiteOuverte()->text(),
+        QVERIFY(attendre([&] { return boiteReseau(*ami) != nullptr; }));
+        QCOMPARE(boiteReseau(*ami)->text(),
                  QStringLiteral("Votre adversaire demande d'annuler son dernier coup. Accepter ?"));
         QVERIFY(repondre(*ami, QStringLiteral("Oui")));
         QVERIFY(attendre([&] {
