@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/moteur/champs.h"
+#include "moteur/champs.h"
 
 #include <limits>
 #include <utility>

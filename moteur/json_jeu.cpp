@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/moteur/json_jeu.h"
+#include "moteur/json_jeu.h"
 
-#include "tools/moteur/champs.h"
+#include "moteur/champs.h"
 
 #include <optional>
 #include <string>

@@ -3,10 +3,10 @@
 
 // One request line: read as JSON under the size guards, dispatched on "op" to its handler,
 // answered in one line; every failure becomes {"erreur":...}.
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
-#include "tools/moteur/champs.h"
-#include "tools/moteur/operations.h"
+#include "moteur/champs.h"
+#include "moteur/operations.h"
 
 #include <array>
 #include <new>

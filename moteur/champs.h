@@ -5,7 +5,7 @@
 // wrong type or out of its range refuses the whole request with a message that names it.
 #pragma once
 
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 #include "json/champs.h"
 
 #include <nlohmann/json.hpp>
