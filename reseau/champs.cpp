@@ -19,30 +19,30 @@ lecture::Limites limitesDuTexte(std::size_t taille) {
             .clesUniques = true};
 }
 
-std::string texte(const sortie& j) {
+std::string enTexte(const sortie& j) {
     return j.dump(-1, ' ', false, sortie::error_handler_t::replace);
 }
 
-const std::string& chaine(lecture::Objet& o, const char* nom, std::size_t min) {
+const std::string& chaineDe(lecture::Objet& o, const char* nom, std::size_t min) {
     const std::string& s = o.chaine(nom, min, kChaineMax);
     if (!lecture::imprimable(s)) o.refuser(nom);
     return s;
 }
 
-const std::string& hex(lecture::Objet& o, const char* nom, std::size_t n) {
-    const std::string& s = chaine(o, nom);
+const std::string& hexDe(lecture::Objet& o, const char* nom, std::size_t n) {
+    const std::string& s = chaineDe(o, nom);
     if (s.size() != n) o.refuser(nom);
     for (const char c : s)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) o.refuser(nom);
     return s;
 }
 
-std::uint64_t empreinte(lecture::Objet& o, const char* nom) {
-    return depuisHex(hex(o, nom, kEmpreinteLongueur)).value();
+std::uint64_t empreinteDe(lecture::Objet& o, const char* nom) {
+    return depuisHex(hexDe(o, nom, kEmpreinteLongueur)).value();
 }
 
-void programme(lecture::Objet& o) {
-    if (chaine(o, "programme") != kProgramme) o.refuser("programme");
+void verifierProgramme(lecture::Objet& o) {
+    if (chaineDe(o, "programme") != kProgramme) o.refuser("programme");
 }
 
 std::int64_t versionDe(lecture::Objet& o) {

@@ -26,15 +26,15 @@ inline constexpr std::string_view kProgramme = "nolvara";
 lecture::Limites limitesDuTexte(std::size_t taille);
 
 // One line of JSON, any invalid UTF-8 replaced: writing never throws on text.
-std::string texte(const sortie& j);
+std::string enTexte(const sortie& j);
 
 // A string of min to kChaineMax bytes of well-formed UTF-8 without control characters.
-const std::string& chaine(lecture::Objet& o, const char* nom, std::size_t min = 1);
+const std::string& chaineDe(lecture::Objet& o, const char* nom, std::size_t min = 1);
 // Exactly n lowercase hex digits.
-const std::string& hex(lecture::Objet& o, const char* nom, std::size_t n);
-std::uint64_t empreinte(lecture::Objet& o, const char* nom);
+const std::string& hexDe(lecture::Objet& o, const char* nom, std::size_t n);
+std::uint64_t empreinteDe(lecture::Objet& o, const char* nom);
 // "programme" must name this program.
-void programme(lecture::Objet& o);
+void verifierProgramme(lecture::Objet& o);
 // The protocol version of a greeting or an announcement, read before anything else so that one
 // of another version is told apart from a malformed one; past the signed range it reads as the
 // largest.

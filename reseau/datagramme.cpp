@@ -11,12 +11,12 @@
 namespace nolvara::reseau {
 
 std::string ecrireAnnonce(const Annonce& a) {
-    return texte(sortie{{"type", "annonce"},
-                        {"programme", kProgramme},
-                        {"protocole", kProtocole},
-                        {"port", a.port},
-                        {"partie", a.partie},
-                        {"nom", nomAffichable(a.nom)}});
+    return enTexte(sortie{{"type", "annonce"},
+                          {"programme", kProgramme},
+                          {"protocole", kProtocole},
+                          {"port", a.port},
+                          {"partie", a.partie},
+                          {"nom", nomAffichable(a.nom)}});
 }
 
 std::optional<Annonce> lireAnnonce(std::string_view d) {
@@ -24,13 +24,13 @@ std::optional<Annonce> lireAnnonce(std::string_view d) {
         const lecture::Analyse j = lecture::analyser(d, limitesDuTexte(kAnnonceMax));
         if (j.echec) return std::nullopt;
         lecture::Objet o(j.valeur, "");
-        if (chaine(o, "type") != "annonce") return std::nullopt;
-        programme(o);
+        if (chaineDe(o, "type") != "annonce") return std::nullopt;
+        verifierProgramme(o);
         if (versionDe(o) != kProtocole) return std::nullopt;
         Annonce a;
         a.port = static_cast<std::uint16_t>(o.naturel("port", 1, 65535));
-        a.partie = hex(o, "partie", kIdentifiantLongueur);
-        a.nom = chaine(o, "nom", 0);
+        a.partie = hexDe(o, "partie", kIdentifiantLongueur);
+        a.nom = chaineDe(o, "nom", 0);
         o.fin();
         return a;
     } catch (const lecture::Echec&) {

@@ -73,14 +73,14 @@ message::Bonjour lireBonjour(Objet& c) {
     message::Bonjour b;
     b.protocole = versionDe(c);
     if (b.protocole != kProtocole) return b;
-    programme(c);
-    b.version = chaine(c, "version");
+    verifierProgramme(c);
+    b.version = chaineDe(c, "version");
     if (const Json* v = c.facultatif("reprise")) {
         Objet r(*v, c.chemin("reprise"));
         message::Reprise reprise;
-        reprise.partie = hex(r, "partie", kIdentifiantLongueur);
+        reprise.partie = hexDe(r, "partie", kIdentifiantLongueur);
         reprise.coups = r.naturel("coups", 0, kCoupsMax);
-        reprise.empreinte = empreinte(r, "empreinte");
+        reprise.empreinte = empreinteDe(r, "empreinte");
         r.fin();
         b.reprise = std::move(reprise);
     }
@@ -101,18 +101,18 @@ Message lireMessage(const Json& j) {
         m = std::move(b);
     } else if (type == "ouverture") {
         message::Ouverture o;
-        o.partie = hex(c, "partie", kIdentifiantLongueur);
+        o.partie = hexDe(c, "partie", kIdentifiantLongueur);
         o.commence = c.booleen("commence");
         o.manchesPourGagner =
             static_cast<std::int32_t>(c.naturel("manches_pour_gagner", 0, kManchesPourGagnerMax));
         o.coups = c.naturel("coups", 0, kCoupsMax);
-        o.empreinte = empreinte(c, "empreinte");
+        o.empreinte = empreinteDe(c, "empreinte");
         m = std::move(o);
     } else if (type == "coup") {
         message::Coup coup;
         coup.numero = c.naturel("numero", 1, kCoupsMax);
         coup.colonne = static_cast<std::uint8_t>(c.naturel("colonne", 1, 6));
-        coup.empreinte = empreinte(c, "empreinte");
+        coup.empreinte = empreinteDe(c, "empreinte");
         m = coup;
     } else if (type == "annuler") {
         m = message::Annuler{c.naturel("coups", 0, kCoupsMax)};
@@ -127,7 +127,7 @@ Message lireMessage(const Json& j) {
     } else if (type == "occupe") {
         m = message::Occupe{};
     } else if (type == "erreur") {
-        const std::string& r = chaine(c, "raison");
+        const std::string& r = chaineDe(c, "raison");
         for (const char x : r)
             if (!((x >= 'a' && x <= 'z') || (x >= '0' && x <= '9') || x == '-'))
                 c.refuser("raison");
@@ -192,7 +192,7 @@ std::optional<Raison> raisonDuCode(std::string_view c) {
 }
 
 std::string ligne(const Message& m) {
-    return texte(std::visit(Ecrire{}, m)) + '\n';
+    return enTexte(std::visit(Ecrire{}, m)) + '\n';
 }
 
 LigneLue lireLigne(std::string_view l) {
