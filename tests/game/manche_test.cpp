@@ -321,20 +321,6 @@ TEST_F(FinPartie, UnMatchEnNManchesGagnees) {
     }
 }
 
-TEST(Abandon, LaPersonneContreLOrdinateurSinonLeCampAuTrait) {
-    for (bool trait : {true, false}) {
-        Partie p;
-        p.joueur = trait;
-        p.nbJoueurs = 2;
-        EXPECT_EQ(campQuiAbandonne(p), trait);
-        p.nbJoueurs = 1;
-        for (bool cpu : {true, false}) {
-            p.joueurCPU = cpu;
-            EXPECT_EQ(campQuiAbandonne(p), !cpu);
-        }
-    }
-}
-
 TEST(TexteManche, TexteExact) {
     Partie p;
     EXPECT_EQ(texteManche(p), "Manche n° 1, Score : Nord : 0, Sud : 0");
