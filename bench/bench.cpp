@@ -6,8 +6,8 @@
 //   nolvara-bench --benchmark_filter=JouerCPU   the choice at depths 1 to 10
 #include "bench/parties.h"
 #include "cpu/choix.h"
-#include "tests/commun/minimax_litteral.h"
-#include "tests/commun/positions.h"
+#include "cpu/minimax_litteral.h"
+#include "essais/positions.h"
 
 #include <benchmark/benchmark.h>
 
@@ -220,7 +220,7 @@ void LitteralContreMoteur(benchmark::State& state) {
         for (std::size_t i = 0; i < 6; ++i) {
             const auto& s = positions[i];
             auto t0 = Horloge::now();
-            const ValeursCandidats a = test::valeursLitterales(s.fosses, s.trait, s.jeu, prof);
+            const ValeursCandidats a = valeursLitterales(s.fosses, s.trait, s.jeu, prof);
             litteral += millisecondes(Horloge::now() - t0);
             t0 = Horloge::now();
             const ValeursCandidats b = valeursCandidats(s.fosses, s.trait, s.jeu, prof);

@@ -6,8 +6,8 @@
 // as the board window would at each move; the goal is 2 ms at most) and reading it back (the
 // file read, its fields checked, every move played again through the turn engine).
 //   nolvara-bench --benchmark_filter=Sauvegarde
+#include "essais/enregistrements.h"
 #include "memoire/depot.h"
-#include "tests/commun/enregistrements.h"
 
 #include <benchmark/benchmark.h>
 

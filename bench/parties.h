@@ -7,8 +7,8 @@
 #pragma once
 
 #include "cpu/choix.h"
+#include "essais/positions.h"
 #include "game/tour.h"
-#include "tests/commun/positions.h"
 
 #include <algorithm>
 #include <vector>

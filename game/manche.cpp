@@ -34,10 +34,6 @@ IssuePartie issuePartie(const Partie& p, const T_TableauJeu& jeu) {
     return IssuePartie::Continue;
 }
 
-bool campQuiAbandonne(const Partie& p) {
-    return p.nbJoueurs == 1 ? !p.joueurCPU : p.joueur;
-}
-
 bool finPartie(Tour& t, std::int32_t gagne_, const T_TableauJeu& jeu) {
     using S = Message::Sorte;
     switch (gagne_) {

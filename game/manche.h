@@ -30,9 +30,6 @@ inline constexpr std::int32_t kLongueursDePartie[] = {0, 3, 5, 10};
 // the rounds won it is played to.
 IssuePartie issuePartie(const Partie& p, const T_TableauJeu& jeu);
 
-// The side that concedes p: the person against the computer, else the side to move.
-bool campQuiAbandonne(const Partie& p);
-
 // Acts on the outcome gagne_ of the move that produced jeu, in the match of t. For 0 does
 // nothing and gives false. Otherwise reports the round, hands out the pits, counts the round,
 // updates the status line, and either starts the next round (false) or reports the end of the

@@ -4,6 +4,8 @@
 // The position, the move list, the ownership table and the sowing path.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace nolvara {
@@ -32,13 +34,62 @@ constexpr std::uint8_t codeDe(bool joueur) {
     return joueur ? kSud : kNord;
 }
 
-// Two rows of six pits, addressed (ligne, colonne) from 1. Kept in sowing order, row 2 from
-// column 1 to 6 then row 1 from column 6 to 1, so that a move walks the array.
+// The sowing path, counter-clockwise: row 2 left to right, up, row 1 right to left, down.
+constexpr void caseSuivante(std::int32_t colonne, std::int32_t ligne,
+                            std::int32_t& colonne_suivante, std::int32_t& ligne_suivante) {
+    if (ligne == 2 && colonne == 6) {
+        colonne_suivante = 6;
+        ligne_suivante = 1;
+    } else if (ligne == 1 && colonne == 1) {
+        colonne_suivante = 1;
+        ligne_suivante = 2;
+    } else if (ligne == 1) {
+        colonne_suivante = colonne - 1;
+        ligne_suivante = 1;
+    } else {
+        colonne_suivante = colonne + 1;
+        ligne_suivante = 2;
+    }
+}
+
+// Each pit's place along the sowing path from row 2 column 1, walked once at compile time.
+inline constexpr auto kOrdreDuSemis = [] {
+    std::array<std::array<std::int8_t, kColonnes>, kLignes> ordre{};
+    std::int32_t ligne = 2, colonne = 1;
+    for (int i = 0; i < kLignes * kColonnes; ++i) {
+        ordre[ligne - 1][colonne - 1] = static_cast<std::int8_t>(i);
+        caseSuivante(colonne, ligne, colonne, ligne);
+    }
+    return ordre;
+}();
+
+// Along a row the path goes one pit a step, always the same way: a pit's place is its row's
+// first place and a step a column, constants that spare the move routine a read of the table.
+struct RangeeDuSemis {
+    int premiere, pas;
+};
+constexpr RangeeDuSemis rangeeDuSemis(int ligne) {
+    const auto& r = kOrdreDuSemis[static_cast<std::size_t>(ligne - 1)];
+    return {r[0], r[1] - r[0]};
+}
+static_assert([] {
+    for (int l = 1; l <= kLignes; ++l)
+        for (int c = 1; c <= kColonnes; ++c)
+            if (kOrdreDuSemis[static_cast<std::size_t>(l - 1)][static_cast<std::size_t>(c - 1)] !=
+                rangeeDuSemis(l).premiere + rangeeDuSemis(l).pas * (c - 1))
+                return false;
+    return true;
+}());
+
+// Two rows of six pits, addressed (ligne, colonne) from 1. Kept in sowing order, each pit at its
+// place along the path, so that a move walks the array.
 struct T_Tableau {
     std::int32_t chemin[kLignes * kColonnes] = {};
 
     static constexpr int index(int ligne, int colonne) {
-        return ligne == 2 ? colonne - 1 : 2 * kColonnes - colonne;
+        constexpr RangeeDuSemis nord = rangeeDuSemis(1), sud = rangeeDuSemis(2);
+        return ligne == 2 ? sud.premiere + sud.pas * (colonne - 1)
+                          : nord.premiere + nord.pas * (colonne - 1);
     }
     constexpr std::int32_t& operator()(int ligne, int colonne) {
         return chemin[index(ligne, colonne)];
@@ -98,24 +149,6 @@ constexpr std::int32_t nbGrainesPlateau(const T_TableauJeu& tableau_) {
     std::int32_t n = 0;
     for (std::int32_t trou : tableau_.Tableau.chemin) n += trou;
     return n;
-}
-
-// The sowing path, counter-clockwise: row 2 left to right, up, row 1 right to left, down.
-constexpr void caseSuivante(std::int32_t colonne, std::int32_t ligne,
-                            std::int32_t& colonne_suivante, std::int32_t& ligne_suivante) {
-    if (ligne == 2 && colonne == 6) {
-        colonne_suivante = 6;
-        ligne_suivante = 1;
-    } else if (ligne == 1 && colonne == 1) {
-        colonne_suivante = 1;
-        ligne_suivante = 2;
-    } else if (ligne == 1) {
-        colonne_suivante = colonne - 1;
-        ligne_suivante = 1;
-    } else {
-        colonne_suivante = colonne + 1;
-        ligne_suivante = 2;
-    }
 }
 
 } // namespace nolvara

@@ -5,6 +5,7 @@
 
 #include "game/manche.h"
 #include "memoire/lecture_json.h"
+#include "json/position.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,14 +13,14 @@
 namespace nolvara {
 namespace {
 
-using lecture::echouer;
-using lecture::json;
+using fichier::echouer;
+using fichier::Json;
 using lecture::Objet;
 
 constexpr const char* kFormatPartie = "nolvara-partie";
 
 // A save holds some seventy JSON values, nested four levels deep.
-constexpr lecture::Limites kLimitesPartie{kTailleSauvegardeMax, 8, 1000};
+constexpr fichier::Limites kLimitesPartie{kTailleSauvegardeMax, 8, 1000};
 
 constexpr std::int64_t kScoreMax = kGrainesTotal + kSeuilFin; // seeds one side captures in a round
 
@@ -34,25 +35,16 @@ struct Controle {
 // The fields written in the order they are set, what the file is first: ordered_json.
 using sortie = nlohmann::ordered_json;
 
-template <class Grille> sortie enDeuxRangees(const Grille& g) {
-    sortie s = sortie::array();
-    for (int l = 1; l <= kLignes; ++l) {
-        sortie rangee = sortie::array();
-        for (int c = 1; c <= kColonnes; ++c) rangee.push_back(g(l, c));
-        s.push_back(std::move(rangee));
-    }
-    return s;
-}
-
-// Calls lire(ligne, colonne, value, pointer) on each of the 2 × 6 values at chemin.
-template <class F> void lireDeuxRangees(const json& v, const std::string& chemin, F&& lire) {
-    lecture::tableau(v, chemin, kLignes);
-    for (int l = 1; l <= kLignes; ++l) {
-        const std::string cr = lecture::sousChemin(chemin, static_cast<std::size_t>(l - 1));
-        const json& rangee = lecture::tableau(v[l - 1], cr, kColonnes);
-        for (int c = 1; c <= kColonnes; ++c)
-            lire(l, c, rangee[c - 1], lecture::sousChemin(cr, static_cast<std::size_t>(c - 1)));
-    }
+// The two rows at chemin, a fault refused with the pointer of the pit, the row or the whole.
+template <class Grille>
+void lireDeuxRangees(const Json& v, const std::string& chemin, Grille& g,
+                     std::optional<FauteRangees> (*lire)(const Json&, Ecriture, Grille&)) {
+    const std::optional<FauteRangees> f = lire(v, Ecriture::Entiere, g);
+    if (!f) return;
+    std::string ou = chemin;
+    if (f->ligne > 0) ou = lecture::sousChemin(ou, static_cast<std::size_t>(f->ligne - 1));
+    if (f->colonne > 0) ou = lecture::sousChemin(ou, static_cast<std::size_t>(f->colonne - 1));
+    echouer(CodeErreur::ChampInvalide, ou);
 }
 
 sortie ecrireReglages(const Partie& r) {
@@ -70,7 +62,7 @@ sortie ecrireReglages(const Partie& r) {
 }
 
 // The opening of a match as the settings window makes one; the fields of the given version.
-Partie lireReglages(const json& v, std::int64_t version) {
+Partie lireReglages(const Json& v, std::int64_t version) {
     Objet o(v, "/reglages");
     Partie r;
     r.nbJoueurs = static_cast<std::int32_t>(o.entier("nbJoueurs", 1, 2));
@@ -99,10 +91,10 @@ Partie lireReglages(const json& v, std::int64_t version) {
 
 sortie ecrireControle(const Partie& p) {
     sortie j = sortie::object();
-    j["plateau"] = enDeuxRangees(p.TableauJeu.Tableau);
+    j["plateau"] = enDeuxRangees<sortie>(p.TableauJeu.Tableau);
     j["score_nord"] = p.TableauJeu.score_nord;
     j["score_sud"] = p.TableauJeu.score_sud;
-    j["fosses"] = enDeuxRangees(p.TableauFosses);
+    j["fosses"] = enDeuxRangees<sortie>(p.TableauFosses);
     j["joueur"] = p.joueur;
     j["manche"] = p.manche;
     j["manches_nord"] = p.score_nord;
@@ -110,28 +102,13 @@ sortie ecrireControle(const Partie& p) {
     return j;
 }
 
-Controle lireControle(const json& v) {
+Controle lireControle(const Json& v) {
     Objet o(v, "/controle");
     Controle c;
-    std::int64_t graines = 0;
-    lireDeuxRangees(o.champ("plateau"), o.chemin("plateau"),
-                    [&](int l, int col, const json& x, const std::string& chemin) {
-                        c.jeu.Tableau(l, col) =
-                            static_cast<std::int32_t>(lecture::entier(x, chemin, 0, kGrainesTotal));
-                        graines += c.jeu.Tableau(l, col);
-                    });
-    // The board never holds more than the seeds of the opening.
-    if (graines > kGrainesTotal) echouer(CodeErreur::ChampInvalide, o.chemin("plateau"));
+    lireDeuxRangees(o.champ("plateau"), o.chemin("plateau"), c.jeu.Tableau, lireGraines);
     c.jeu.score_nord = static_cast<std::int32_t>(o.entier("score_nord", 0, kScoreMax));
     c.jeu.score_sud = static_cast<std::int32_t>(o.entier("score_sud", 0, kScoreMax));
-    // Each side owns pits of its home row only: Nord's code in row 1, Sud's in row 2.
-    lireDeuxRangees(o.champ("fosses"), o.chemin("fosses"),
-                    [&](int l, int col, const json& x, const std::string& chemin) {
-                        const std::int64_t code = lecture::entier(x, chemin, kPersonne, kNord);
-                        if (code != kPersonne && code != codeDe(l == 2))
-                            echouer(CodeErreur::ChampInvalide, chemin);
-                        c.fosses(l, col) = static_cast<std::uint8_t>(code);
-                    });
+    lireDeuxRangees(o.champ("fosses"), o.chemin("fosses"), c.fosses, lireProprietaires);
     c.joueur = o.booleen("joueur");
     c.manche = static_cast<std::int32_t>(o.entier("manche", 1, kMancheMax));
     c.manchesNord = static_cast<std::int32_t>(o.entier("manches_nord", 0, kMancheMax));
@@ -144,10 +121,10 @@ Controle lireControle(const json& v) {
 constexpr char kLettreSud = 'S', kLettreNord = 'N', kLettreOrdinateur = 'O', kLettrePersonne = 'P';
 
 // The three strings of the moves, read together: of one length, each letter one of its own.
-std::vector<CoupEnregistre> lireCoups(const json& v) {
+std::vector<CoupEnregistre> lireCoups(const Json& v) {
     Objet o(v, "/coups");
     const auto chaine = [&o](const char* nom) -> const std::string& {
-        const json& c = o.champ(nom);
+        const Json& c = o.champ(nom);
         if (!c.is_string()) echouer(CodeErreur::ChampInvalide, o.chemin(nom));
         return c.get_ref<const std::string&>();
     };
@@ -226,12 +203,12 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
     if (finie(actuelle)) return Erreur{CodeErreur::Terminee, {}, 0};
     if (coups.size() > kCoupsMax)
         return Erreur{CodeErreur::TropDeCoups, {}, static_cast<std::int64_t>(kCoupsMax)};
-    return lecture::proteger<std::string>([&]() -> std::string {
+    return fichier::proteger<std::string>([&]() -> std::string {
         // The settings and the check go through their own readers: what is written is read back.
         sortie r = ecrireReglages(reglages);
-        lireReglages(json(r), kVersionSauvegarde);
+        lireReglages(Json(r), kVersionSauvegarde);
         sortie controle = ecrireControle(actuelle);
-        lireControle(json(controle));
+        lireControle(Json(controle));
 
         // A letter per move in each of three strings: the moves cost no JSON value each.
         std::string camps(coups.size(), kLettreSud), colonnes(coups.size(), '1'),
@@ -265,9 +242,9 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
 }
 
 Resultat<PartieRestauree> lireSauvegarde(std::string_view texte) {
-    return lecture::proteger<PartieRestauree>([&]() -> Resultat<PartieRestauree> {
-        const json j = lecture::analyser(texte, kLimitesPartie);
-        Objet o = lecture::racine(j, kFormatPartie, 1, kVersionSauvegarde);
+    return fichier::proteger<PartieRestauree>([&]() -> Resultat<PartieRestauree> {
+        const Json j = fichier::analyser(texte, kLimitesPartie);
+        Objet o = fichier::racine(j, kFormatPartie, 1, kVersionSauvegarde);
         PartieRestauree r;
         r.reglages = lireReglages(o.champ("reglages"), j.at("version").get<std::int64_t>());
         r.coups = lireCoups(o.champ("coups"));

@@ -14,8 +14,8 @@
 namespace nolvara {
 namespace {
 
-using lecture::echouer;
-using lecture::json;
+using fichier::echouer;
+using fichier::Json;
 using lecture::Objet;
 
 constexpr const char* kFormatStatistiques = "nolvara-statistiques";
@@ -23,7 +23,7 @@ constexpr const char* kFormatStatistiques = "nolvara-statistiques";
 constexpr std::size_t kAdversairesMax =
     (kProfondeurReglageMax * 101 + 2) * std::size(kLongueursDePartie);
 // Ten values for each opponent at most.
-constexpr lecture::Limites kLimitesStatistiques{kTailleStatistiquesMax, 6,
+constexpr fichier::Limites kLimitesStatistiques{kTailleStatistiquesMax, 6,
                                                 12 * kAdversairesMax + 100};
 
 using sortie = nlohmann::ordered_json;
@@ -41,10 +41,10 @@ void ajouter(std::int64_t& compte, std::int64_t n) {
     compte = std::min(kCompteMax, compte + std::clamp<std::int64_t>(n, 0, kCompteMax));
 }
 
-std::pair<Adversaire, Bilan> lireAdversaire(const json& v, const std::string& chemin,
+std::pair<Adversaire, Bilan> lireAdversaire(const Json& v, const std::string& chemin,
                                             std::int64_t version) {
     Objet o(v, chemin);
-    const json& sorte = o.champ("adversaire");
+    const Json& sorte = o.champ("adversaire");
     Adversaire a;
     if (sorte == "ordinateur") {
         a.ordinateur = true;
@@ -120,7 +120,7 @@ bool compterPartie(Statistiques& s, const Partie& finale) {
 }
 
 Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
-    return lecture::proteger<std::string>([&] {
+    return fichier::proteger<std::string>([&] {
         sortie liste = sortie::array();
         for (const auto& [a, b] : s.bilans) {
             sortie o = sortie::object();
@@ -133,7 +133,7 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
             for (const auto& [nom, compte] : kComptes) o[nom] = b.*compte;
             // What is written is read back: an opponent or a count out of range is refused here.
             const std::string chemin = lecture::sousChemin("/adversaires", liste.size());
-            if (lireAdversaire(json(o), chemin, kVersionStatistiques).first != a)
+            if (lireAdversaire(Json(o), chemin, kVersionStatistiques).first != a)
                 echouer(CodeErreur::ChampInvalide, chemin);
             liste.push_back(std::move(o));
         }
@@ -146,11 +146,11 @@ Resultat<std::string> ecrireStatistiques(const Statistiques& s) {
 }
 
 Resultat<Statistiques> lireStatistiques(std::string_view texte) {
-    return lecture::proteger<Statistiques>([&] {
-        const json j = lecture::analyser(texte, kLimitesStatistiques);
-        Objet o = lecture::racine(j, kFormatStatistiques, 1, kVersionStatistiques);
+    return fichier::proteger<Statistiques>([&] {
+        const Json j = fichier::analyser(texte, kLimitesStatistiques);
+        Objet o = fichier::racine(j, kFormatStatistiques, 1, kVersionStatistiques);
         const std::int64_t version = j.at("version").get<std::int64_t>();
-        const json& liste =
+        const Json& liste =
             lecture::tableau(o.champ("adversaires"), "/adversaires", kAdversairesMax, false);
         o.fin();
         Statistiques s;

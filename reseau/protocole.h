@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The lines two programs exchange to play a match over the network, and the discovery datagram:
-// what each message holds, how it is written and how it is read. Reading is strict, since the
-// other end may be anybody: the size first, then UTF-8, then JSON under a nesting limit, then
-// the type and every field by name, with its type and range; a field the message does not have,
-// a key given twice or a string longer than kChaineMax is refused. docs/protocol.md describes
-// the same for whoever writes another client.
+// The lines two programs exchange to play a match over the network: what each message holds, how
+// it is written and how it is read. Reading is strict, since the other end may be anybody: the
+// size first, then UTF-8, then JSON under a nesting limit, then the type and every field by
+// name, with its type and range; a field the message does not have, a key given twice or a
+// string longer than kChaineMax is refused. docs/protocol.md describes the same for whoever
+// writes another client. The protocol's numbers, its identifiers and the discovery datagram come
+// with this header.
 #pragma once
+
+#include "reseau/datagramme.h"
+#include "reseau/identifiants.h"
+#include "reseau/limites.h"
+#include "json/utf8.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -17,16 +23,6 @@
 #include <variant>
 
 namespace nolvara::reseau {
-
-inline constexpr std::int64_t kProtocole = 1;
-inline constexpr std::size_t kLigneMax = 4096;        // bytes, the newline included
-inline constexpr std::size_t kChaineMax = 64;         // bytes, for every string a message carries
-inline constexpr int kImbricationMax = 2;             // a greeting's "reprise" is the deepest value
-inline constexpr std::uint64_t kCoupsMax = 1'000'000; // move numbers and record lengths
-inline constexpr int kManchesPourGagnerMax = 99;
-inline constexpr std::uint16_t kPortDefaut = 47731;  // TCP, where a host waits
-inline constexpr std::uint16_t kPortAnnonce = 47732; // UDP, where hosts are announced
-inline constexpr std::size_t kAnnonceMax = 512;      // bytes of a discovery datagram
 
 // Why a connection ends, as the "erreur" line and the caller name it. The last three never go
 // over the wire: the socket is gone, could not be opened, or the peer named a reason this
@@ -132,36 +128,9 @@ using LigneLue = std::variant<Message, RefusLigne>;
 LigneLue lireLigne(std::string_view ligne);
 
 // Whether bytes are well-formed UTF-8: no overlong form, surrogate or value past U+10FFFF.
-bool utf8Valide(std::string_view octets);
-
-inline constexpr std::size_t kIdentifiantLongueur = 32;
-inline constexpr std::size_t kEmpreinteLongueur = 16;
-
-// A digest as the protocol writes it, 16 lowercase hex digits, and back.
-std::string enHex(std::uint64_t v);
-std::optional<std::uint64_t> depuisHex(std::string_view texte);
-
-// A new match identifier: 128 random bits as 32 lowercase hex digits.
-std::string nouvelIdentifiant();
+using lecture::utf8Valide;
 
 // The program's version, as its greeting gives it.
 std::string_view versionProgramme();
-
-// A host announced on the local network: where it waits and what it plays.
-struct Annonce {
-    std::uint16_t port = kPortDefaut;
-    std::string partie;
-    std::string nom; // the host computer's name, at most kChaineMax bytes
-    friend bool operator==(const Annonce&, const Annonce&) = default;
-};
-
-// The datagram of an announcement (a name too long is cut on a character), and back: none for
-// bytes that are not one, of this program and protocol.
-std::string ecrireAnnonce(const Annonce& a);
-std::optional<Annonce> lireAnnonce(std::string_view datagramme);
-
-// A name cut to at most kChaineMax bytes on a character's boundary, its control characters
-// left out.
-std::string nomAffichable(std::string_view nom);
 
 } // namespace nolvara::reseau

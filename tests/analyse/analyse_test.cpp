@@ -4,8 +4,8 @@
 // The analysis of whole matches: every move against the search on its own position, the losses
 // and marks, the summary, the threads, the stop, and the records that do not play again.
 #include "analyse/analyse.h"
+#include "essais/positions.h"
 #include "tests/commun/matchs.h"
-#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 // What a shown move hands its pellicule, kept for tests: the position after every seed.
 #pragma once
 
-#include "tests/commun/positions.h"
+#include "essais/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // The move routine and the search allocate nothing once the search's table exists.
 #include "cpu/choix.h"
-#include "tests/commun/positions.h"
+#include "essais/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "cpu/choix.h"
 #include "cpu/conseil.h"
-#include "tests/commun/positions.h"
+#include "essais/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "cpu/choix.h"
 #include "cpu/minimax.h"
-#include "tests/commun/minimax_litteral.h"
-#include "tests/commun/positions.h"
+#include "cpu/minimax_litteral.h"
+#include "essais/positions.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +36,8 @@ TEST(Minimax, LaFinDeMancheAvantLaProfondeur) {
                 EXPECT_EQ(valeurMinMax(fossesInitiales(), c.cpu, captures(4, 40), prof, est_max,
                                        c.partieFinie),
                           c.attendu);
-                EXPECT_EQ(test::valeurLitterale(fossesInitiales(), c.cpu, captures(4, 40), prof,
-                                                est_max, c.partieFinie),
+                EXPECT_EQ(valeurLitterale(fossesInitiales(), c.cpu, captures(4, 40), prof, est_max,
+                                          c.partieFinie),
                           c.attendu);
             }
 }
@@ -66,7 +66,7 @@ TEST(Minimax, LeCampQuiRejoueGardeSonGenreDeNoeudEtUseUnNiveau) {
     const std::int32_t attendu[] = {0, 0, kGain, kGain};
     for (int prof = 0; prof <= 3; ++prof) {
         EXPECT_EQ(valeurMinMax(fosses, true, t, prof, true, 0), attendu[prof]) << prof;
-        EXPECT_EQ(test::valeurLitterale(fosses, true, t, prof, true, 0), attendu[prof]) << prof;
+        EXPECT_EQ(valeurLitterale(fosses, true, t, prof, true, 0), attendu[prof]) << prof;
     }
 }
 
@@ -97,9 +97,9 @@ TEST(Minimax, UneValeurNeDependPasDesRecherchesPrecedentes) {
     for (const test::Situation& s : situations)
         for (const T_Fosses& f : proprietes)
             for (bool cpu : {s.trait, !s.trait}) {
-                const ValeursCandidats v = test::valeursLitterales(f, cpu, s.jeu, 4);
+                const ValeursCandidats v = valeursLitterales(f, cpu, s.jeu, 4);
                 std::vector<std::int32_t> attendu(v.valeurs, v.valeurs + v.coups.nb_coups);
-                attendu.push_back(test::valeurLitterale(f, cpu, s.jeu, 4, false, kEnCours));
+                attendu.push_back(valeurLitterale(f, cpu, s.jeu, 4, false, kEnCours));
                 ASSERT_EQ(ici[k++], attendu) << "search " << k;
             }
     std::vector<std::vector<std::int32_t>> ailleurs;
@@ -120,7 +120,7 @@ TEST(Minimax, EgaleLeMinimaxLitteral) {
             const test::Situation s =
                 test::situationAleatoire(rng, static_cast<int>(rng() % 40), n % 5 == 0);
             const ValeursCandidats attendu =
-                test::valeursLitterales(s.fosses, s.trait, s.jeu, lot.profondeur);
+                valeursLitterales(s.fosses, s.trait, s.jeu, lot.profondeur);
             const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, lot.profondeur);
             ASSERT_EQ(v.coups.nb_coups, attendu.coups.nb_coups);
             for (int i = 0; i < v.coups.nb_coups; ++i) {
@@ -150,8 +150,7 @@ TEST(MinimaxProfond, EgaleLeMinimaxLitteralAuxProfondeurs7Et8) {
     for (std::size_t n = 0; n < situations.size(); ++n) {
         const test::Situation& s = situations[n];
         for (int prof : {7, 8}) {
-            const ValeursCandidats attendu =
-                test::valeursLitterales(s.fosses, s.trait, s.jeu, prof);
+            const ValeursCandidats attendu = valeursLitterales(s.fosses, s.trait, s.jeu, prof);
             const ValeursCandidats v = valeursCandidats(s.fosses, s.trait, s.jeu, prof);
             ASSERT_EQ(v.coups.nb_coups, attendu.coups.nb_coups);
             ASSERT_GT(v.coups.nb_coups, 1) << "position " << n << ": a choice to make";

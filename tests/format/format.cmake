@@ -10,7 +10,7 @@
 # it doesn't hold are read again. It changes only after a run that found every source laid out.
 cmake_minimum_required(VERSION 3.25)
 set(motifs)
-foreach(dossier app bench cpu docs game joueurs memoire reseau tests tools ui)
+foreach(dossier app bench cpu docs essais game joueurs json memoire moteur reseau tests tools ui)
   list(APPEND motifs ${RACINE}/${dossier}/*.cpp ${RACINE}/${dossier}/*.h)
 endforeach()
 file(GLOB_RECURSE sources ${motifs})

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "essais/positions.h"
 #include "game/coup.h"
-#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 

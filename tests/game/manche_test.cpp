@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "essais/positions.h"
 #include "game/manche.h"
 #include "tests/commun/etapes.h"
-#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 
@@ -317,20 +317,6 @@ TEST_F(FinPartie, UnMatchEnNManchesGagnees) {
         EXPECT_EQ(test::sortes(t.etapes), fini ? "MSM" : "MSI") << c.nom;
         if (fini) {
             EXPECT_EQ(t.partie.TableauJeu, jeu) << c.nom;
-        }
-    }
-}
-
-TEST(Abandon, LaPersonneContreLOrdinateurSinonLeCampAuTrait) {
-    for (bool trait : {true, false}) {
-        Partie p;
-        p.joueur = trait;
-        p.nbJoueurs = 2;
-        EXPECT_EQ(campQuiAbandonne(p), trait);
-        p.nbJoueurs = 1;
-        for (bool cpu : {true, false}) {
-            p.joueurCPU = cpu;
-            EXPECT_EQ(campQuiAbandonne(p), !cpu);
         }
     }
 }

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Properties of the rules over many moves from positions reached by random play.
+#include "essais/positions.h"
 #include "game/coup.h"
 #include "tests/commun/pellicule.h"
-#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 

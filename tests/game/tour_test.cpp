@@ -3,11 +3,11 @@
 
 // The turn engine: what a call plays, the steps it tells the board window, and the match it
 // leaves.
+#include "essais/positions.h"
 #include "game/manche.h"
 #include "game/tour.h"
 #include "tests/commun/etapes.h"
 #include "tests/commun/pellicule.h"
-#include "tests/commun/positions.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 // the middle of a write, the save must still read back whole, the old one or the new one. The
 // saves are made once, here, and handed to each child as files: the child's time goes to
 // writing, through ecrireAtomique as every write of the Depot.
+#include "essais/enregistrements.h"
 #include "memoire/depot.h"
 #include "memoire/fichiers.h"
-#include "tests/commun/enregistrements.h"
 #include "ui/textes.h"
 
 #include <QCoreApplication>

@@ -3,9 +3,9 @@
 
 // The files kept between runs, in folders of a temporary directory that $XDG_DATA_HOME and
 // $XDG_CONFIG_HOME point to, afresh for each test.
+#include "essais/enregistrements.h"
 #include "memoire/depot.h"
 #include "memoire/ecritures.h"
-#include "tests/commun/enregistrements.h"
 #include "ui/textes.h"
 
 #include <QByteArray>

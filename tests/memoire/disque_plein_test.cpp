@@ -6,9 +6,9 @@
 // write must fail with the system's reason and the file's path, leave the old file as it was and
 // no temporary file beside it; once space is freed, the write goes through. Mounting needs root:
 // elsewhere the test says why and is skipped.
+#include "essais/enregistrements.h"
 #include "memoire/depot.h"
 #include "memoire/ecritures.h"
-#include "tests/commun/enregistrements.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "game/manche.h"
 #include "memoire/sauvegarde.h"
 
-#include "tests/commun/enregistrements.h"
+#include "essais/enregistrements.h"
 #include "tests/memoire/impression.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // The statistics: what a match that ended counts for whom, and their text read back strictly.
 #include "memoire/statistiques.h"
 
+#include "essais/enregistrements.h"
 #include "memoire/sauvegarde.h"
-#include "tests/commun/enregistrements.h"
 #include "tests/memoire/impression.h"
 
 #include <gtest/gtest.h>

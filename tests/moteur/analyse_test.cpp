@@ -5,7 +5,7 @@
 // checked move by move against the valeurs request, on positions rebuilt with the jouer and
 // finPartie requests; the answer against the analysis library; and the requests refused.
 #include "analyse/analyse.h"
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The fields of nolvara-moteur's requests, read and checked without serving a request.
-#include "tools/moteur/champs.h"
-#include "tools/moteur/json_jeu.h"
+#include "moteur/champs.h"
+#include "moteur/json_jeu.h"
 
 #include <gtest/gtest.h>
 

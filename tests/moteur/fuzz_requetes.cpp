@@ -4,7 +4,7 @@
 // libFuzzer harness: any bytes as one request line. Every input must get exactly one line of
 // JSON, an object, with "erreur" exactly when the request failed, and never an internal error.
 // Depths are narrowed so that every input stays quick; the request code is the same.
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,7 @@
 // huge and hostile ones, each with what the tool must make of it.
 #pragma once
 
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include <nlohmann/json.hpp>
 

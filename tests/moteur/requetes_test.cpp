@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The requests of nolvara-moteur, called directly.
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include "game/coup.h"
 

@@ -7,9 +7,9 @@
 #pragma once
 
 #include "app/programme.h"
+#include "essais/positions.h"
 #include "game/coup.h"
 #include "game/manche.h"
-#include "tests/commun/positions.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 #include "ui/geometrie.h"

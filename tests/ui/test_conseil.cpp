@@ -7,8 +7,8 @@
 
 #include "cpu/conseil.h"
 #include "cpu/minimax.h"
-#include "tests/commun/minimax_litteral.h"
-#include "tests/commun/positions.h"
+#include "cpu/minimax_litteral.h"
+#include "essais/positions.h"
 #include "ui/textes.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include "analyse/analyse.h"
 

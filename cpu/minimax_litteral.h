@@ -3,14 +3,15 @@
 
 // The computer's search done the long way, step by step: legal moves found by trial moves of
 // jouer (the next-side search of each move included), plain minimax without pruning, ordering
-// or table. The engine must give its values. Everything it reads is passed in: the ownership,
-// the computer's side, the position and the depth.
+// or table. The reference that the engine's values must equal, in the tests and beside the
+// benchmarks; far too slow for play. Everything it reads is passed in: the ownership, the
+// computer's side, the position and the depth.
 #pragma once
 
 #include "cpu/minimax.h"
 #include "game/coup.h"
 
-namespace nolvara::test {
+namespace nolvara {
 
 TCoups coupsParEssais(const T_Fosses& fosses, const T_TableauJeu& jeu, bool joueur_);
 
@@ -85,4 +86,4 @@ inline ValeursCandidats valeursLitterales(const T_Fosses& fosses, bool joueurCPU
     return v;
 }
 
-} // namespace nolvara::test
+} // namespace nolvara

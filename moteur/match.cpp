@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The match request: the computer plays both sides of a whole match from the opening.
-#include "tools/moteur/operations.h"
+#include "moteur/operations.h"
 
 #include "cpu/choix.h"
 #include "game/manche.h"
 #include "game/tour.h"
-#include "tools/moteur/champs.h"
-#include "tools/moteur/json_jeu.h"
+#include "moteur/champs.h"
+#include "moteur/json_jeu.h"
 
 #include <algorithm>
 #include <random>

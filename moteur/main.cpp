@@ -6,8 +6,8 @@
 // output that cannot be written ends it at once, with a message: a reader that has gone away must
 // not leave it computing answers nobody reads. SIGPIPE keeps the disposition it was started with,
 // so that behind a plain `| head` it ends by the signal as any filter does.
-#include "tools/moteur/flux.h"
-#include "tools/moteur/requetes.h"
+#include "moteur/flux.h"
+#include "moteur/requetes.h"
 
 #include <clocale>
 #include <cstring>

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/moteur/champs.h"
+#include "moteur/champs.h"
 
-#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -15,24 +14,6 @@ void refuser(std::string message) {
 
 std::string nomChamp(std::string_view nom) {
     return "champ \"" + std::string(nom) + "\"";
-}
-
-std::optional<std::int64_t> entierSature(const json& v) {
-    constexpr std::int64_t plus = std::numeric_limits<std::int64_t>::max();
-    constexpr std::int64_t moins = std::numeric_limits<std::int64_t>::min();
-    if (v.is_number_unsigned()) {
-        const std::uint64_t u = v.get<std::uint64_t>();
-        return u > static_cast<std::uint64_t>(plus) ? plus : static_cast<std::int64_t>(u);
-    }
-    if (v.is_number_integer()) return v.get<std::int64_t>();
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        if (!std::isfinite(d) || d != std::trunc(d)) return std::nullopt;
-        if (d >= 0x1p63) return plus;
-        if (d < -0x1p63) return moins;
-        return static_cast<std::int64_t>(d);
-    }
-    return std::nullopt;
 }
 
 const json& champ(const json& requete, const char* nom) {

@@ -3,14 +3,15 @@
 
 // One request line: read as JSON under the size guards, dispatched on "op" to its handler,
 // answered in one line; every failure becomes {"erreur":...}.
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
-#include "tools/moteur/champs.h"
-#include "tools/moteur/operations.h"
+#include "moteur/champs.h"
+#include "moteur/operations.h"
 
 #include <array>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace nolvara::moteur {
 namespace {
@@ -20,9 +21,6 @@ constexpr std::array kOperations = {
     Operation{"finPartie", requeteFinPartie}, Operation{"valeurs", requeteValeurs},
     Operation{"match", requeteMatch},         Operation{"analyse", requeteAnalyse},
 };
-
-struct TropImbrique {};
-struct TropDeValeurs {};
 
 // Answers are dumped with invalid UTF-8 replaced, so that dumping can never throw on text.
 std::string ecrire(const sortie& s) {
@@ -39,6 +37,10 @@ Reponse erreur(const std::string& message) {
     }
 }
 
+std::string tropLongue() {
+    return "ligne trop longue : au plus " + std::to_string(kLigneMax >> 20) + " Mio par requête";
+}
+
 bool blanche(std::string_view ligne) {
     for (const char c : ligne)
         if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return false;
@@ -47,28 +49,28 @@ bool blanche(std::string_view ligne) {
 
 json lire(std::string_view ligne) {
     // Deeper nesting and more values than any request needs are refused while parsing, before
-    // they cost memory.
-    std::size_t valeurs = 0;
-    const json::parser_callback_t garde = [&valeurs](int profondeur, json::parse_event_t evenement,
-                                                     json&) {
-        if (profondeur > kImbricationMax) throw TropImbrique{};
-        if (evenement != json::parse_event_t::key && evenement != json::parse_event_t::object_end &&
-            evenement != json::parse_event_t::array_end && ++valeurs > kValeursMax)
-            throw TropDeValeurs{};
-        return true;
-    };
-    try {
-        return json::parse(ligne.begin(), ligne.end(), garde);
-    } catch (const json::parse_error& e) {
-        refuser("la ligne n'est pas du JSON valide (erreur vers l'octet " + std::to_string(e.byte) +
-                ")");
-    } catch (const json::out_of_range&) {
+    // they cost memory. A key given twice keeps its last value, a NUL byte ends the text.
+    lecture::Analyse a = lecture::analyser(ligne, {.taille = kLigneMax,
+                                                   .imbrication = kImbricationMax,
+                                                   .valeurs = kValeursMax,
+                                                   .nul = false,
+                                                   .utf8 = false,
+                                                   .clesUniques = false});
+    if (!a.echec) return std::move(a.valeur);
+    using lecture::Faute;
+    switch (a.echec->faute) {
+    case Faute::TropGros:
+        refuser(tropLongue());
+    case Faute::NombreTropGrand:
         refuser("la ligne contient un nombre trop grand pour être lu");
-    } catch (const TropDeValeurs&) {
+    case Faute::TropDeValeurs:
         refuser("la ligne contient plus de " + std::to_string(kValeursMax) + " valeurs JSON");
-    } catch (const TropImbrique&) {
+    case Faute::TropImbrique:
         refuser("la ligne imbrique plus de " + std::to_string(kImbricationMax) +
                 " niveaux de tableaux ou d'objets");
+    default:
+        refuser("la ligne n'est pas du JSON valide (erreur vers l'octet " +
+                std::to_string(a.echec->position) + ")");
     }
 }
 
@@ -117,8 +119,7 @@ Reponse traiter(std::string_view ligne, const Limites& limites) {
 }
 
 Reponse ligneTropLongue() {
-    return erreur("ligne trop longue : au plus " + std::to_string(kLigneMax >> 20) +
-                  " Mio par requête");
+    return erreur(tropLongue());
 }
 
 } // namespace nolvara::moteur

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The handlers of jouer, coups, finPartie and valeurs; match has a file of its own.
-#include "tools/moteur/operations.h"
+#include "moteur/operations.h"
 
 #include "cpu/minimax.h"
 #include "game/manche.h"
-#include "tools/moteur/champs.h"
-#include "tools/moteur/json_jeu.h"
+#include "moteur/champs.h"
+#include "moteur/json_jeu.h"
 
 namespace nolvara::moteur {
 

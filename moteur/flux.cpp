@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Équipe Nolvara <nolvara@example.org>
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tools/moteur/flux.h"
+#include "moteur/flux.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -8,36 +8,22 @@
 #pragma once
 
 #include "game/plateau.h"
+#include "json/position.h"
 
 #include <nlohmann/json.hpp>
 
 namespace nolvara {
 
-namespace moteur {
-
-// [[row 1], [row 2]], six values each, from anything addressed (ligne, colonne).
-template <class Json, class Grille> Json enDeuxRangees(const Grille& g) {
-    Json s = Json::array();
-    for (int l = 1; l <= kLignes; ++l) {
-        Json rangee = Json::array();
-        for (int c = 1; c <= kColonnes; ++c) rangee.push_back(g(l, c));
-        s.push_back(std::move(rangee));
-    }
-    return s;
-}
-
-} // namespace moteur
-
 // The seeds of the twelve pits, [[row 1], [row 2]]: 0 to 48 a pit, 48 at most in all.
 void from_json(const nlohmann::json& j, T_Tableau& t);
 template <class Json> void to_json(Json& j, const T_Tableau& t) {
-    j = moteur::enDeuxRangees<Json>(t);
+    j = enDeuxRangees<Json>(t);
 }
 
 // The owner codes, [[row 1], [row 2]]: 0 (nobody) or 2 (Nord) in row 1, 0 or 1 (Sud) in row 2.
 void from_json(const nlohmann::json& j, T_Fosses& f);
 template <class Json> void to_json(Json& j, const T_Fosses& f) {
-    j = moteur::enDeuxRangees<Json>(f);
+    j = enDeuxRangees<Json>(f);
 }
 
 // A position as the fields "plateau", "score_nord" and "score_sud" of an object, in that order;

@@ -6,9 +6,9 @@
 // first; what the request says of each round (its number, how it ended, its scores) must agree
 // with the replay.
 #include "analyse/analyse.h"
-#include "tools/moteur/champs.h"
-#include "tools/moteur/json_jeu.h"
-#include "tools/moteur/operations.h"
+#include "moteur/champs.h"
+#include "moteur/json_jeu.h"
+#include "moteur/operations.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -4,7 +4,7 @@
 // The requests nolvara-moteur serves: one handler each, and the table that dispatches on "op".
 #pragma once
 
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,7 +5,8 @@
 // wrong type or out of its range refuses the whole request with a message that names it.
 #pragma once
 
-#include "tools/moteur/requetes.h"
+#include "moteur/requetes.h"
+#include "json/champs.h"
 
 #include <nlohmann/json.hpp>
 
@@ -32,7 +33,9 @@ std::string nomChamp(std::string_view nom);
 
 // The value of a JSON number without a fractional part (3, 3.0 and 3e0 alike), saturated to the
 // range of std::int64_t; nothing for any other value (1.5, a string, a Boolean...).
-std::optional<std::int64_t> entierSature(const json& v);
+inline std::optional<std::int64_t> entierSature(const json& v) {
+    return lecture::entierSatureSouple(v);
+}
 
 // The field nom of the request object; refused when missing.
 const json& champ(const json& requete, const char* nom);
