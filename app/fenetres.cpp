@@ -28,10 +28,14 @@ void mettreAuPremierPlan() {
     if (modale) mettreDevant(modale);
 }
 
-void fermerCommeUnePersonne(QWidget& reglages, QWidget* plateau) {
+void fermerCommeUnePersonne(QWidget& reglages, QWidget* plateau,
+                            const std::function<void()>& ensuite) {
     if (plateau && plateau->isVisible()) plateau->close();
     reglages.close();
-    QCoreApplication::exit(0);
+    if (ensuite)
+        ensuite();
+    else
+        QCoreApplication::exit(0);
 }
 
 } // namespace nolvara

@@ -5,6 +5,8 @@
 // front (Instance::appelee), or the session ends (Signaux::finDemandee).
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 namespace nolvara {
@@ -14,8 +16,9 @@ namespace nolvara {
 void mettreAuPremierPlan();
 
 // The windows close as a person would close them: the board first when it is shown, so that
-// everything its close keeps is kept, then the settings window; then the event loop ends with
-// status 0.
-void fermerCommeUnePersonne(QWidget& reglages, QWidget* plateau);
+// everything its close keeps is kept, then the settings window; then ensuite runs, or, without
+// it, the event loop ends with status 0.
+void fermerCommeUnePersonne(QWidget& reglages, QWidget* plateau,
+                            const std::function<void()>& ensuite = {});
 
 } // namespace nolvara

@@ -79,16 +79,26 @@ int main(int argc, char* argv[]) {
     // Reads what it remembers only if the player asked it to.
     Programme programme(std::move(generateur), depot);
     QObject::connect(&instance, &Instance::appelee, programme.Form1, &mettreAuPremierPlan);
-    QObject::connect(&signaux, &Signaux::finDemandee, programme.Form1,
-                     [&programme] { fermerCommeUnePersonne(*programme.Form1, programme.Form2); });
+    QObject::connect(&signaux, &Signaux::finDemandee, programme.Form1, [&programme] {
+        // The friend over the network is told this side leaves, its line on its
+        // way, before the program ends.
+        fermerCommeUnePersonne(*programme.Form1, programme.Form2, [&programme] {
+            programme.distant.apresDepart([] { QCoreApplication::exit(0); });
+        });
+    });
     programme.demarrer();
     // The command line does what the dialog "Jouer en réseau" does, the dialog open.
+    // A match left by an earlier run is offered first: resumed, it is what runs.
     if (commande.sorte == Commande::Sorte::Heberger) {
-        programme.ouvrirReseau();
-        programme.heberger(commande.port ? commande.port : reseau::kPortDefaut);
+        programme.apresLOffre([&programme, port = commande.port] {
+            programme.ouvrirReseau();
+            programme.heberger(port ? port : reseau::kPortDefaut);
+        });
     } else if (commande.sorte == Commande::Sorte::Rejoindre) {
-        programme.ouvrirReseau();
-        programme.fenetreReseau->rejoindreA(commande.hote);
+        programme.apresLOffre([&programme, hote = commande.hote] {
+            programme.ouvrirReseau();
+            programme.fenetreReseau->rejoindreA(hote);
+        });
     }
     // commande.fichier, a match's record to review, has no window to open it yet.
     return QApplication::exec();

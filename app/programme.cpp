@@ -63,9 +63,10 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
     connect(&souvenirs, &Souvenirs::echec, this,
             [this](Fichier f, const Erreur& e) { Form1->signaler(textesDe(f).echec(e)); });
     // The match is kept each time its next player is asked, and when its board closes.
-    connect(&arbitre, &Arbitre::auTrait, this, [this] { souvenirs.garder(arbitre.session()); });
+    connect(&arbitre, &Arbitre::auTrait, this,
+            [this] { souvenirs.garder(arbitre.session(), lien_); });
     connect(Form2, &TForm2::fermee, this, [this] {
-        souvenirs.finDePartie(arbitre.session());
+        souvenirs.finDePartie(arbitre.session(), lien_);
         // After each match the computer's choices start from a fresh seed.
         reflexion.resemer(generateurDeLHorloge());
     });
@@ -86,6 +87,8 @@ void Programme::relierReseau() {
     connect(&distant, &JoueurDistant::ouverture, this, [this](const Partie& reglages) {
         arbitre.commencer(Session(reglages, SorteJoueur::Distant, SorteJoueur::Personne), distant,
                           personne);
+        lien_ = LienReseau{false, distant.partie(), distant.adresseHote().toStdString(),
+                           distant.port()};
     });
     connect(&distant, &JoueurDistant::partieCommencee, this, [this] {
         fenetreReseau->accept();
@@ -148,6 +151,7 @@ void Programme::heberger(std::uint16_t port) {
         Form1->signaler(texteHebergementImpossible(port, erreur));
         return;
     }
+    lien_ = LienReseau{true, distant.partie(), {}, distant.port()};
     fenetreReseau->enAttente(distant.port(), QString::fromStdString(distant.partie()));
     distant.annoncer();
 }
@@ -192,13 +196,56 @@ void Programme::demarrer() {
 void Programme::proposerReprise() {
     if (!souvenirs.aReprendre()) return;
     Form1->offrirReprise([this](bool oui) {
+        std::function<void()> apres = std::exchange(apresOffre_, {});
         if (!souvenirs.aReprendre()) return;
         const PartieRestauree r = *souvenirs.aReprendre();
         souvenirs.repondre(oui);
-        if (!oui) return;
+        // Declined, what was asked meanwhile (the command line's) comes now.
+        if (!oui) {
+            if (apres) apres();
+            return;
+        }
+        if (r.reseau) return reprendreEnReseau(r);
         std::optional<Session> s = Session::reprendre(r.reglages, r.coups);
         if (s) jouer(std::move(*s));
     });
+}
+
+void Programme::apresLOffre(std::function<void()> action) {
+    if (souvenirs.aReprendre())
+        apresOffre_ = std::move(action);
+    else
+        action();
+}
+
+// A match over the network comes back over the network: the host waits for that friend on its
+// port, the friend tries to rejoin it. Where the host cannot listen, it is played at this screen.
+void Programme::reprendreEnReseau(const PartieRestauree& r) {
+    const LienReseau& l = *r.reseau;
+    std::optional<Session> s =
+        l.hote
+            ? Session::reprendre(r.reglages, r.coups, SorteJoueur::Personne, SorteJoueur::Distant)
+            : Session::reprendre(r.reglages, r.coups, SorteJoueur::Distant, SorteJoueur::Personne);
+    if (!s) return;
+    distant.arreter();
+    avis.retirer();
+    if (l.hote) {
+        arbitre.commencer(std::move(*s), personne, distant);
+        QString erreur;
+        if (!distant.heberger(l.partie, false, l.port, erreur)) {
+            arbitre.fermer();
+            lien_.reset();
+            Form1->signaler(texteRepriseIci(l.port, erreur));
+            if (std::optional<Session> ici = Session::reprendre(r.reglages, r.coups))
+                jouer(std::move(*ici));
+            return;
+        }
+    } else {
+        arbitre.commencer(std::move(*s), distant, personne);
+        distant.reprendre(QString::fromStdString(l.adresse), l.port, l.partie);
+    }
+    lien_ = l;
+    montrerPlateau();
 }
 
 void Programme::nouvellePartie(Partie reglages) {
@@ -220,6 +267,7 @@ Joueur& Programme::joueurDe(const Session& s, bool camp) {
 
 void Programme::jouer(Session s) {
     distant.arreter();
+    lien_.reset();
     Form2->setCamp(std::nullopt);
     Joueur& sud = joueurDe(s, true);
     Joueur& nord = joueurDe(s, false);

@@ -18,7 +18,9 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 
 namespace nolvara {
@@ -50,6 +52,9 @@ public:
     void ouvrirReseau();
     void heberger(std::uint16_t port);
     void rejoindre(const QString& hote, std::uint16_t port);
+    // action now, or, while the offer to resume a match is up, once it is declined (taken, the
+    // match resumed is what runs).
+    void apresLOffre(std::function<void()> action);
 
     Reflexion reflexion;
     Arbitre arbitre;
@@ -65,6 +70,7 @@ public:
 private:
     void lireSouvenirs(const Preferences& lues);
     void proposerReprise();
+    void reprendreEnReseau(const PartieRestauree& r);
     void montrerPlateau();
     void relierReseau();
     // A notice over the board, or the settings window when no board is up.
@@ -72,6 +78,8 @@ private:
     void majCamp();
 
     std::unique_ptr<TForm1> form1_;
+    std::optional<LienReseau> lien_;   // over the network, what resuming the match needs
+    std::function<void()> apresOffre_; // asked while the offer to resume was up
 };
 
 } // namespace nolvara

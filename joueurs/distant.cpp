@@ -206,6 +206,26 @@ void JoueurDistant::arreter() {
     if (etat_ != Etat::Inactif) changer(Etat::Inactif);
 }
 
+void JoueurDistant::apresDepart(std::function<void()> ensuite, int delaiMax) {
+    const auto ouvertes = [this] {
+        const auto c = findChildren<reseau::Connexion*>(Qt::FindDirectChildrenOnly);
+        return std::count_if(c.begin(), c.end(), [](const auto* x) { return !x->fermee(); });
+    };
+    if (ouvertes() == 0) return ensuite();
+    auto* garde = new QObject(this);
+    const auto finir = [garde, ensuite = std::move(ensuite)] {
+        if (garde->property("fait").toBool()) return;
+        garde->setProperty("fait", true);
+        garde->deleteLater();
+        ensuite();
+    };
+    for (reseau::Connexion* c : findChildren<reseau::Connexion*>(Qt::FindDirectChildrenOnly))
+        connect(c, &QObject::destroyed, garde, [ouvertes, finir] {
+            if (ouvertes() == 0) finir();
+        });
+    QTimer::singleShot(delaiMax, garde, finir);
+}
+
 bool JoueurDistant::demandeEnAttente() const {
     return connexion_ && connexion_->dialogue().demandeEnvoyee().has_value();
 }

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace nolvara {
@@ -63,6 +64,9 @@ public:
     void reessayer();
     // Stops hosting or joining, the friend told when it plays.
     void arreter();
+    // Runs ensuite once the connections left have closed, having said their last lines, or
+    // after delaiMax ms at the most; at once when none is left.
+    void apresDepart(std::function<void()> ensuite, int delaiMax = 1'000);
 
     Etat etat() const { return etat_; }
     bool estHote() const { return hote_ != nullptr; }

@@ -117,6 +117,39 @@ Controle lireControle(const Json& v) {
     return c;
 }
 
+constexpr std::size_t kIdentifiantPartie = 32; // hex digits of a match's identifier
+
+sortie ecrireReseau(const LienReseau& l) {
+    sortie j = sortie::object();
+    j["role"] = l.hote ? "hote" : "invite";
+    j["partie"] = l.partie;
+    if (!l.hote) j["adresse"] = l.adresse;
+    j["port"] = l.port;
+    return j;
+}
+
+LienReseau lireReseau(const Json& v) {
+    Objet o(v, "/reseau");
+    LienReseau l;
+    const std::string& role = o.chaine("role", 1, 6);
+    if (role != "hote" && role != "invite") o.refuser("role");
+    l.hote = role == "hote";
+    l.partie = o.chaine("partie", kIdentifiantPartie, kIdentifiantPartie);
+    if (!std::all_of(l.partie.begin(), l.partie.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+        o.refuser("partie");
+    // The host's address, as the friend gave it: printable characters only.
+    if (!l.hote) {
+        l.adresse = o.chaine("adresse", 1, kAdresseMax);
+        if (!std::all_of(l.adresse.begin(), l.adresse.end(),
+                         [](unsigned char c) { return c > ' ' && c != 0x7F; }))
+            o.refuser("adresse");
+    }
+    l.port = static_cast<std::uint16_t>(o.entier("port", 1, 65535));
+    o.fin();
+    return l;
+}
+
 // The letters of the moves, one per move in each string: the side, the column, who played it.
 constexpr char kLettreSud = 'S', kLettreNord = 'N', kLettreOrdinateur = 'O', kLettrePersonne = 'P';
 
@@ -199,7 +232,8 @@ Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre>
 
 Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
                                        std::span<const CoupEnregistre> coups,
-                                       const Partie& actuelle) {
+                                       const Partie& actuelle,
+                                       const std::optional<LienReseau>& reseau) {
     if (finie(actuelle)) return Erreur{CodeErreur::Terminee, {}, 0};
     if (coups.size() > kCoupsMax)
         return Erreur{CodeErreur::TropDeCoups, {}, static_cast<std::int64_t>(kCoupsMax)};
@@ -233,6 +267,12 @@ Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
         j["reglages"] = std::move(r);
         j["coups"] = std::move(liste);
         j["controle"] = std::move(controle);
+        if (reseau) {
+            sortie l = ecrireReseau(*reseau);
+            lireReseau(Json(l));
+            if (reglages.nbJoueurs != 2) echouer(CodeErreur::ChampInvalide, "/reseau");
+            j["reseau"] = std::move(l);
+        }
         std::string texte = j.dump();
         texte += '\n';
         if (texte.size() > kTailleSauvegardeMax)
@@ -246,9 +286,15 @@ Resultat<PartieRestauree> lireSauvegarde(std::string_view texte) {
         const Json j = fichier::analyser(texte, kLimitesPartie);
         Objet o = fichier::racine(j, kFormatPartie, 1, kVersionSauvegarde);
         PartieRestauree r;
-        r.reglages = lireReglages(o.champ("reglages"), j.at("version").get<std::int64_t>());
+        const auto version = j.at("version").get<std::int64_t>();
+        r.reglages = lireReglages(o.champ("reglages"), version);
         r.coups = lireCoups(o.champ("coups"));
         const Controle controle = lireControle(o.champ("controle"));
+        if (const Json* l = version >= 3 ? o.facultatif("reseau") : nullptr) {
+            r.reseau = lireReseau(*l);
+            // Over the network, a match of two persons.
+            if (r.reglages.nbJoueurs != 2) echouer(CodeErreur::ChampInvalide, "/reseau");
+        }
         o.fin();
 
         Resultat<Partie> rejouee = rejouer(r.reglages, r.coups);

@@ -14,7 +14,8 @@
 //    "coups": {"camp": "SNSN...", "colonne": "3512...", "parOrdinateur": "POPO..."},
 //    "controle": {"plateau": [[row 1], [row 2]], "score_nord": 0, "score_sud": 4,
 //                 "fosses": [[row 1], [row 2]], "joueur": true, "manche": 2,
-//                 "manches_nord": 0, "manches_sud": 1}}
+//                 "manches_nord": 0, "manches_sud": 1},
+//    "reseau": {"role": "invite", "partie": "5f0c...", "adresse": "192.168.1.5", "port": 47731}}
 // reglages are the fields of the Partie given to ouvrirPartie, a match as the settings window
 // opens one: one or two persons, Joueur 1 to move in round 1 (or, two persons over the network
 // with "Commencer" unticked, Joueur 2), depth 1 to 10, difficulty 0 to
@@ -22,12 +23,16 @@
 // won; anything else is refused. The moves are three strings of one letter per move, the i-th
 // move being the i-th letter of each: its side (S: Sud, Joueur 1; N: Nord), its column (1 to 6),
 // who played it (O: the computer, P: a person); the check holds the pits, the seeds each side
-// captured this round, the owner codes, the side to move, the round and the rounds won.
+// captured this round, the owner codes, the side to move, the round and the rounds won. A match
+// played over the network says which side this program was ("hote", Sud, or "invite", Nord), the
+// match's identifier (32 lowercase hex digits), and where the host waits: the friend's address of
+// the host as it was given (a name, an IPv4 or IPv6 address, at most 255 bytes, none for the
+// host) and the port (1 to 65535); such a match is one of two persons.
 //
 // Versions. The program writes the latest, kVersionSauvegarde, and reads it and every earlier
 // one; a later version is refused (VersionInconnue), as this program cannot know what it added.
 // Version 1 has no manchesPourGagner: its matches are played to the rules' end (0). Version 2
-// adds it.
+// adds it. Version 3 adds "reseau".
 #pragma once
 
 #include "game/session.h"
@@ -35,6 +40,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -42,11 +48,22 @@
 
 namespace nolvara {
 
-inline constexpr std::int64_t kVersionSauvegarde = 2;
+inline constexpr std::int64_t kVersionSauvegarde = 3;
+inline constexpr std::size_t kAdresseMax = 255; // bytes of a host's address, as a name may be
 inline constexpr std::size_t kTailleSauvegardeMax = std::size_t{1} << 20; // bytes
 inline constexpr std::size_t kCoupsMax = 200'000;     // some fifteen thousand rounds
 inline constexpr std::int32_t kMancheMax = 1'000'000; // round numbers and rounds won
 inline constexpr int kProfondeurReglageMax = 10;      // as the settings window offers
+
+// Over the network: the side this program played, the match's identifier, and where the host
+// waits, as resuming the match needs.
+struct LienReseau {
+    bool hote = true;    // Sud, the host; or Nord, the friend
+    std::string partie;  // the match's identifier
+    std::string adresse; // the friend's: the host's address as it was given
+    std::uint16_t port = 0;
+    friend bool operator==(const LienReseau&, const LienReseau&) = default;
+};
 
 // Appends the first n moves the turn t played (all of them by default).
 void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
@@ -66,12 +83,14 @@ Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre>
 // moves are not played again here: rejouer checks a record when that is wanted.
 Resultat<std::string> ecrireSauvegarde(const Partie& reglages,
                                        std::span<const CoupEnregistre> coups,
-                                       const Partie& actuelle);
+                                       const Partie& actuelle,
+                                       const std::optional<LienReseau>& reseau = {});
 
 struct PartieRestauree {
     Partie reglages; // as reglagesDe gives them, for the record to go on from
     std::vector<CoupEnregistre> coups;
     Partie partie; // the match as it was saved
+    std::optional<LienReseau> reseau;
 };
 
 // Reads a saved match: every field checked, the moves played again, the final match compared

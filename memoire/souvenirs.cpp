@@ -88,7 +88,7 @@ void Souvenirs::ecrire(Fichier f, const QString& chemin, const Resultat<std::str
         echoue(f, texte.erreur());
 }
 
-void Souvenirs::garder(const Session& s) {
+void Souvenirs::garder(const Session& s, const std::optional<LienReseau>& lien) {
     // A match set by hand has no record that leads to it.
     if (!actif_ || !s.enregistrable()) return;
     if (finie(s.partie())) {
@@ -96,12 +96,12 @@ void Souvenirs::garder(const Session& s) {
         return;
     }
     ecrire(Fichier::Partie, depot_.cheminPartie(),
-           ecrireSauvegarde(s.reglages(), s.coups(), s.partie()));
+           ecrireSauvegarde(s.reglages(), s.coups(), s.partie(), lien));
 }
 
-void Souvenirs::finDePartie(const Session& s) {
+void Souvenirs::finDePartie(const Session& s, const std::optional<LienReseau>& lien) {
     if (!actif_) return;
-    if (!finie(s.partie())) return garder(s);
+    if (!finie(s.partie())) return garder(s, lien);
     ecritures_.supprimer(depot_.cheminPartie());
     if (!compterPartie(stats_, s)) return;
     ecrire(Fichier::Statistiques, depot_.cheminStatistiques(), ecrireStatistiques(stats_));

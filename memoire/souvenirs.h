@@ -45,11 +45,12 @@ public:
     void repondre(bool reprendre);
 
     void ecrirePreferences(const Preferences& p);
-    // The match waits for a person: it is kept as it stands.
-    void garder(const Session& s);
+    // The match's next player is asked: it is kept as it stands, with, over the network, what
+    // resuming it needs (lien).
+    void garder(const Session& s, const std::optional<LienReseau>& lien = {});
     // Its board has closed: a match that ended is counted and no longer kept; another is kept as
     // it was shown.
-    void finDePartie(const Session& s);
+    void finDePartie(const Session& s, const std::optional<LienReseau>& lien = {});
     void remettreStatistiques();
     // Returns once every write asked so far is done.
     void attendre() { ecritures_.attendre(); }

@@ -445,6 +445,10 @@
         <source>L&apos;hôte ne répond plus. La partie reste sur le plateau ; « Réessayer » tente de le joindre de nouveau.</source>
         <translation>The host no longer answers. The match stays on the board; “Try again” tries to reach it once more.</translation>
     </message>
+    <message>
+        <source>La partie ne peut pas reprendre en réseau : le port %1 ne peut pas être écouté (%2). Elle se joue maintenant à deux devant cet écran, tout son historique gardé.</source>
+        <translation>The match cannot resume over the network: port %1 cannot be listened on (%2). It is now played by two at this screen, its whole history kept.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

@@ -294,6 +294,14 @@ QString texteLongueurReseau(int manchesPourGagner) {
         .arg(manchesPourGagner);
 }
 
+QString texteRepriseIci(int port, const QString& raison) {
+    return Jeu::tr("La partie ne peut pas reprendre en réseau : le port %1 ne peut pas être écouté "
+                   "(%2). Elle se joue maintenant à deux devant cet écran, tout son historique "
+                   "gardé.")
+        .arg(port)
+        .arg(raison);
+}
+
 QString texteHoteInjoignable() {
     return Jeu::tr("L'hôte ne répond plus. La partie reste sur le plateau ; « Réessayer » tente "
                    "de le joindre de nouveau.");

@@ -66,6 +66,8 @@ QString texteAuTourDeLAdversaire();
 QString texteLongueurReseau(int manchesPourGagner);
 // The host no longer answers the friend's tries: "L'hôte ne répond plus…".
 QString texteHoteInjoignable();
+// A match hosted over the network that cannot wait for its friend again: played at this screen.
+QString texteRepriseIci(int port, const QString& raison);
 QString texteAnnulationRefusee();
 QString texteAbandonDistant();
 // The network could not be used: "Le port 47731 ne peut pas être écouté : <raison>."

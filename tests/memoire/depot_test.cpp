@@ -248,7 +248,7 @@ private slots:
             << QByteArray::fromStdString(ecrireStatistiques(Statistiques{}).valeur())
             << int(C::AutreFormat);
         QTest::newRow("version future")
-            << QByteArray(bonne).replace("\"version\":2", "\"version\":3")
+            << QByteArray(bonne).replace("\"version\":3", "\"version\":4")
             << int(C::VersionInconnue);
         QTest::newRow("contrôle faux") << controleFaux << int(C::ControleFaux);
         QTest::newRow("terminée") << texte(fin) << int(C::Terminee);

@@ -224,6 +224,59 @@ TEST(SauvegardeAllerRetour, NordOuvreEnReseau) {
     EXPECT_FALSE(ecrireSauvegarde(f.reglages, f.coups, f.partie).ok());
 }
 
+// A match over the network comes back with the side this program played and where the host
+// waits, so that it can be resumed over the network; what does not hold is refused.
+TEST(SauvegardeAllerRetour, LeLienDUnePartieEnReseau) {
+    const Partie r = reglagesDeMatch(2, false, true, 4, 100);
+    std::mt19937 rng(8);
+    const Enregistrement e = test::partieAuHasard(r, rng, 20);
+    const std::string id(32, 'a');
+    const LienReseau liens[] = {{true, id, {}, 47731},
+                                {false, id, "[fd00::2]", 47731},
+                                {false, id, "poste-de-jeanne.local", 1}};
+    for (const LienReseau& l : liens) {
+        const Resultat<std::string> t = ecrireSauvegarde(e.reglages, e.coups, e.partie, l);
+        ASSERT_TRUE(t.ok()) << texteFrancais(t.erreur());
+        const Resultat<PartieRestauree> lu = lireSauvegarde(t.valeur());
+        attendreEgal(e, lu);
+        ASSERT_TRUE(lu.ok());
+        EXPECT_EQ(lu.valeur().reseau, l);
+    }
+    EXPECT_FALSE(lireSauvegarde(texte(e)).valeur().reseau) << "none at one screen";
+
+    // Each field checked.
+    const json base =
+        json::parse(ecrireSauvegarde(e.reglages, e.coups, e.partie, liens[1]).valeur());
+    const struct {
+        const char* nom;
+        std::function<void(json&)> changer;
+        std::string ou;
+    } faux[] = {
+        {"rôle", [](json& j) { j["reseau"]["role"] = "arbitre"; }, "/reseau/role"},
+        {"identifiant court", [](json& j) { j["reseau"]["partie"] = "abc"; }, "/reseau/partie"},
+        {"identifiant en majuscules", [](json& j) { j["reseau"]["partie"] = std::string(32, 'A'); },
+         "/reseau/partie"},
+        {"adresse avec un saut de ligne",
+         [](json& j) { j["reseau"]["adresse"] = "10.0.0.1\nmachin"; }, "/reseau/adresse"},
+        {"adresse vide", [](json& j) { j["reseau"]["adresse"] = ""; }, "/reseau/adresse"},
+        {"adresse trop longue", [](json& j) { j["reseau"]["adresse"] = std::string(256, 'a'); },
+         "/reseau/adresse"},
+        {"port 0", [](json& j) { j["reseau"]["port"] = 0; }, "/reseau/port"},
+        {"champ de trop", [](json& j) { j["reseau"]["mot_de_passe"] = "x"; },
+         "/reseau/mot_de_passe"},
+        {"l'invité sans adresse", [](json& j) { j["reseau"].erase("adresse"); }, "/reseau/adresse"},
+        {"contre l'ordinateur", [](json& j) { j["reglages"]["nbJoueurs"] = 1; }, "/reseau"},
+        {"en version 2", [](json& j) { j["version"] = 2; }, "/reseau"},
+    };
+    for (const auto& f : faux) {
+        json j = base;
+        f.changer(j);
+        const Resultat<PartieRestauree> lu = lireSauvegarde(j.dump());
+        ASSERT_FALSE(lu.ok()) << f.nom;
+        EXPECT_EQ(lu.erreur().detail, f.ou) << f.nom;
+    }
+}
+
 // An opening the settings window never makes, as the engine plays it.
 struct Impossible {
     const char* nom;
@@ -362,8 +415,8 @@ const Abime kAbimes[] = {
      C::AutreFormat, ""},
     {"format numérique", [](json& j, const Fixtures&) { j["format"] = 1; }, C::AutreFormat, ""},
     // Version.
-    {"version future", [](json& j, const Fixtures&) { j["version"] = 3; }, C::VersionInconnue, "",
-     3},
+    {"version future", [](json& j, const Fixtures&) { j["version"] = kVersionSauvegarde + 1; },
+     C::VersionInconnue, "", kVersionSauvegarde + 1},
     {"version 0", [](json& j, const Fixtures&) { j["version"] = 0; }, C::VersionInconnue, "", 0},
     {"version texte", [](json& j, const Fixtures&) { j["version"] = "1"; }, C::ChampInvalide,
      "/version"},
