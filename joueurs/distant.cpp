@@ -90,7 +90,7 @@ void JoueurDistant::reessayer() {
     if (hote_ || adresseHote_.isEmpty() || partie_.empty() || finie(match_.partie())) return;
     if (connexion_ && !connexion_->dialogue().fini()) return;
     depuisRupture_.start();
-    delaiEssai_ = kPremierEssai;
+    delaiEssai_ = delais.premierEssai;
     changer(Etat::Rupture);
     essayer();
 }
@@ -103,13 +103,13 @@ void JoueurDistant::essayer() {
 
 // The next try, a little later than the last; none once they have gone on long enough.
 void JoueurDistant::essaiSuivant() {
-    if (depuisRupture_.elapsed() + delaiEssai_ > kDureeEssais) {
+    if (depuisRupture_.elapsed() + delaiEssai_ > delais.dureeEssais) {
         changer(Etat::Injoignable);
         emit avis(reseau::Raison::Injoignable, false);
         return;
     }
     nouvelEssai_.start(delaiEssai_);
-    delaiEssai_ = std::min(2 * delaiEssai_, kEssaiMax);
+    delaiEssai_ = std::min(2 * delaiEssai_, delais.essaiMax);
 }
 
 void JoueurDistant::brancher(reseau::Connexion* c) {
@@ -183,7 +183,7 @@ void JoueurDistant::fin(reseau::Connexion* c, reseau::Raison raison, bool parLAd
         // The friend tries again, quietly: its state says so.
         if (etat_ != Etat::Rupture) {
             depuisRupture_.start();
-            delaiEssai_ = kPremierEssai;
+            delaiEssai_ = delais.premierEssai;
             changer(Etat::Rupture);
         }
         essaiSuivant();

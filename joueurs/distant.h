@@ -39,10 +39,13 @@ public:
     };
 
     // The friend tries again after a cut this long after the first try, doubling up to the
-    // longest, and stops once the tries have gone on for the whole delay.
-    static constexpr int kPremierEssai = 3'000;  // ms
-    static constexpr int kEssaiMax = 30'000;     // ms
-    static constexpr int kDureeEssais = 120'000; // ms
+    // longest, and stops once the tries have gone on for the whole delay (ms; tests shorten them).
+    struct Delais {
+        int premierEssai = 3'000;
+        int essaiMax = 30'000;
+        int dureeEssais = 120'000;
+    };
+    Delais delais;
 
     // The friend of match, the one being played, which outlives it.
     explicit JoueurDistant(const Session& match, QObject* parent = nullptr);
@@ -81,6 +84,9 @@ public:
     reseau::Raison raison() const { return raison_; }
     // Whether this player's request to take back a move waits for the friend's answer.
     bool demandeEnAttente() const;
+    // The connection followed now, and the hosting: for tests, which cut them as a crash would.
+    reseau::Connexion* connexion() const { return connexion_; }
+    reseau::Hote* hote() const { return hote_; }
 
     void preparer(const Session& s, bool camp) override;
     void jouer(const Session& s) override;
@@ -121,7 +127,7 @@ private:
     QPointer<reseau::Connexion> connexion_;
     QTimer nouvelEssai_;
     QElapsedTimer depuisRupture_; // the friend's tries, since the cut
-    int delaiEssai_ = kPremierEssai;
+    int delaiEssai_ = 0;
     QString adresseHote_; // the friend's: where it joins, and joins again
     quint16 portHote_ = 0;
     std::string partie_;
