@@ -65,7 +65,7 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
         return l;
     };
     ligneConseil = ligne({617, 680, 525, 49}, Qt::AlignLeft);
-    ligneCamp = ligne({760, 24, 514, 31}, Qt::AlignRight);
+    ligneCamp = ligne({664, 24, 610, 31}, Qt::AlignRight); // after the longest status line
     QWidget::setTabOrder(boutonAbandonner, PaintBox1);
 
     retraduire();

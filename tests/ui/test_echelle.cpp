@@ -89,6 +89,35 @@ private slots:
         QVERIFY(Form2->rect().contains(Form2->ligneConseil->geometry()));
     }
 
+    // The line over the network fits its place whatever the screen, in both languages, with an
+    // IPv6 address: the side played always shows from its first word, the address shortened
+    // first.
+    void ligneDuCampTient() {
+        QVERIFY(banc->ouvrir(2));
+        const QString ipv6 = QStringLiteral("fd12:3456:789a:bcde:f012:3456:789a:bcde");
+        for (const char* langue : {"fr", "en"}) {
+            Form1->choisirLangue(QString::fromLatin1(langue));
+            for (EtatLiaison e : {EtatLiaison::EnJeu, EtatLiaison::AttenteHote,
+                                  EtatLiaison::NouvelEssai, EtatLiaison::Injoignable}) {
+                for (bool sud : {true, false}) {
+                    Form2->setCamp(LigneCamp{sud, ipv6, e});
+                    const QLabel* l = Form2->ligneCamp;
+                    const QString t = l->text();
+                    QVERIFY2(l->fontMetrics().horizontalAdvance(t) <= l->contentsRect().width(),
+                             qPrintable(t));
+                    QVERIFY2(t.startsWith(QStringLiteral("Vous jouez")) ||
+                                 t.startsWith(QStringLiteral("You play")),
+                             qPrintable(t));
+                }
+            }
+            // A short address is shown whole.
+            Form2->setCamp(LigneCamp{true, QStringLiteral("10.0.0.2"), EtatLiaison::EnJeu});
+            QVERIFY(Form2->ligneCamp->text().endsWith(QStringLiteral("10.0.0.2")));
+        }
+        Form1->choisirLangue(QStringLiteral("fr"));
+        Form2->setCamp(std::nullopt);
+    }
+
     // The board is drawn at the window's factor, and a press on a drawn pit plays that pit.
     void plateauALEchelle() {
         QVERIFY(banc->ouvrir(2));

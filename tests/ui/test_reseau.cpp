@@ -9,9 +9,15 @@
 
 #include "joueurs/distant.h"
 #include "ui/reseau.h"
+#include "ui/textes.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTcpSocket>
+#include <QTreeWidget>
 
 using namespace nolvara;
 using namespace nolvara::test;
@@ -66,24 +72,42 @@ class TestReseau : public QObject {
         });
     }
 
-private slots:
-    void init() {
+    // A host and its friend, "Se souvenir" ticked on both, the host's "Partie :" at longueur;
+    // both boards up, the host to move.
+    void brancher(int longueur = 0, std::shared_ptr<Memoire> memoireAmi = {}) {
         hote = std::make_unique<Banc>(1);
-        ami = std::make_unique<Banc>(2);
+        ami = std::make_unique<Banc>(2, std::move(memoireAmi));
         for (Banc* b : {hote.get(), ami.get()}) {
             b->form1->show();
             QTest::mouseClick(b->form1->caseSouvenir, Qt::LeftButton);
         }
+        hote->form1->choixPartie->setCurrentIndex(longueur);
+        QSignalSpy ouvertHote(hote->form2, &TForm2::ouvertureTerminee);
+        QSignalSpy ouvertAmi(ami->form2, &TForm2::ouvertureTerminee);
         hote->programme().heberger(0); // a port the system picks
         const std::uint16_t port = hote->programme().distant.port();
         QVERIFY(port != 0);
         ami->programme().rejoindre(QStringLiteral("127.0.0.1"), port);
         QVERIFY(attendre([&] {
-            return hote->form2->etat() == TForm2::Etat::Repos &&
+            return ouvertHote.count() == 1 && ouvertAmi.count() == 1 &&
+                   hote->form2->etat() == TForm2::Etat::Repos &&
                    ami->form2->etat() == TForm2::Etat::Attente;
         }));
         QVERIFY(memePartie());
     }
+    // The host's match, with its concession answered "Oui".
+    void abandonnerIci(Banc& b) {
+        b.fermerLesBoites = false;
+        b.surMessage = [&b](const std::string&) {
+            for (QAbstractButton* x : b.form2->boiteOuverte()->buttons())
+                if (x->text() == QStringLiteral("Oui"))
+                    QMetaObject::invokeMethod(x, &QAbstractButton::click, Qt::QueuedConnection);
+        };
+        QTest::mouseClick(b.form2->boutonAbandonner, Qt::LeftButton);
+    }
+
+private slots:
+    void init() { brancher(); }
     void cleanup() {
         ami.reset();
         hote.reset();
@@ -155,6 +179,131 @@ private slots:
         const Adversaire reseau{false, 0, 0, true};
         QCOMPARE(hote->programme().souvenirs.statistiques().bilans.at(reseau).partiesGagnees, 1);
         QCOMPARE(ami->programme().souvenirs.statistiques().bilans.at(reseau).partiesPerdues, 1);
+    }
+
+    // A press on the friend's turn is said under the board; conceding stays possible then.
+    void surLeTourDeLAutre() {
+        cliquer(*ami, 1, 3);
+        QVERIFY(attendre(
+            [&] { return ami->form2->ligneConseil->text() == texteAuTourDeLAdversaire(); }));
+        QVERIFY(ami->form2->boutonAbandonner->isEnabled());
+        QCOMPARE(ami->form2->ligneConseil->text(),
+                 QStringLiteral("C'est à votre adversaire de jouer."));
+        QVERIFY(jouer(*hote));
+        // The match moved on: said no more.
+        QVERIFY(ami->form2->ligneConseil->text().isEmpty());
+        QVERIFY(hote->form2->boutonAbandonner->isEnabled());
+    }
+
+    // The friend sees the length the host chose.
+    void laLongueurChoisieParLHote() {
+        cleanup();
+        brancher(1); // "En 3 manches gagnées"
+        QCOMPARE(ami->arbitre->session().reglages().manchesPourGagner, 3);
+        for (Banc* b : {hote.get(), ami.get()})
+            QCOMPARE(b->form2->ligneConseil->text(), QStringLiteral("Partie en 3 manches gagnées"));
+    }
+
+    // The asker sees its request wait; the question says the reply goes too; a concession
+    // meanwhile closes the question by itself, and says what happened once.
+    void uneQuestionQuiNeTientPlus() {
+        QVERIFY(jouer(*hote));
+        QVERIFY(jouer(*ami));
+        QTest::mouseClick(hote->form2->boutonAnnuler, Qt::LeftButton);
+        QVERIFY(attendre([&] { return ami->programme().avis.question() != nullptr; }));
+        QCOMPARE(ami->programme().avis.question()->text(),
+                 QStringLiteral("Votre adversaire demande d'annuler son dernier coup, et votre "
+                                "réponse avec lui. Accepter ?"));
+        QCOMPARE(hote->form2->ligneConseil->text(),
+                 QStringLiteral("Votre demande d'annulation attend la réponse de votre "
+                                "adversaire…"));
+        QVERIFY(!ami->programme().avis.question()->isModal());
+        abandonnerIci(*hote);
+        QVERIFY(attendre([&] { return !ami->form2->isVisible(); }));
+        QVERIFY(attendre([&] { return ami->programme().avis.question() == nullptr; }));
+        QVERIFY(attendre([&] { return ami->programme().avis.avis() != nullptr; }));
+        QCOMPARE(ami->programme().avis.avis()->text(),
+                 QStringLiteral("Votre adversaire a abandonné la partie."));
+        QCOMPARE(ami->partie().issue, IssuePartie::AbandonSud);
+        QCOMPARE(ami->partie(), hote->partie());
+    }
+
+    // While it hosts, nothing joins another match, and what a stranger does says nothing where
+    // the person's own joining would.
+    void rienNeRejointEnHebergeant() {
+        cleanup();
+        Banc b(3);
+        b.form1->show();
+        b.programme().ouvrirReseau();
+        b.programme().heberger(0);
+        TFormReseau* d = b.programme().fenetreReseau;
+        QVERIFY(d->heberge());
+        QVERIFY(!d->champAdresse->isEnabled());
+        QVERIFY(!d->listeHotes->isEnabled());
+        QVERIFY(!d->boutonRejoindre->isEnabled());
+        // Return in the address field, as a person would press it.
+        d->rejoindreA(QStringLiteral("127.0.0.1:1"));
+        QVERIFY(b.programme().distant.hote() && b.programme().distant.hote()->ecoute());
+        QVERIFY(d->etatInvite->text().isEmpty());
+        QTcpSocket etranger;
+        etranger.connectToHost(QStringLiteral("127.0.0.1"), b.programme().distant.port());
+        QVERIFY(etranger.waitForConnected(5'000));
+        etranger.write("\x01 pas un salut\n");
+        etranger.flush();
+        QVERIFY(attendre([&] { return etranger.state() == QAbstractSocket::UnconnectedState; }));
+        QTest::qWait(100);
+        QVERIFY(d->etatInvite->text().isEmpty());
+        QVERIFY(!b.programme().avis.avis());
+        QVERIFY(b.programme().distant.hote()->ecoute());
+    }
+
+    // The friend's program stops as a crash stops it, the host's board still up: started again
+    // on what it kept on disk at that moment, "Oui" resumes the match over the network, every
+    // move there, and play goes on on both boards.
+    void reprisesApresUnPlantage() {
+        for (int i = 0; i < 5; ++i) QVERIFY(jouer(hote->partie().joueur ? *hote : *ami));
+        const std::vector<CoupEnregistre> coups(hote->arbitre->session().coups().begin(),
+                                                hote->arbitre->session().coups().end());
+        // What the friend's disk holds when it is killed.
+        auto copie = std::make_shared<Memoire>();
+        QVERIFY(attendre([&] {
+            QFile f(ami->memoire()->dossier.filePath(QStringLiteral("donnees/partie.json")));
+            return f.open(QIODevice::ReadOnly) && f.readAll().contains("\"reseau\"");
+        }));
+        ami->programme().souvenirs.attendre();
+        for (const QString& chemin :
+             {QStringLiteral("donnees/partie.json"), QStringLiteral("config/nolvara.conf")}) {
+            QDir().mkpath(QFileInfo(copie->dossier.filePath(chemin)).path());
+            QVERIFY(QFile::copy(ami->memoire()->dossier.filePath(chemin),
+                                copie->dossier.filePath(chemin)));
+        }
+        ami->programme().distant.connexion()->socket()->abort();
+        ami.reset();
+        QVERIFY(attendre(
+            [&] { return hote->programme().distant.etat() == JoueurDistant::Etat::Rupture; }));
+        QVERIFY(!hote->programme().avis.avis()); // a lost connection brings no box
+        QCOMPARE(hote->form2->ligneCamp->text(),
+                 QStringLiteral("Vous jouez Sud (Joueur 1) contre 127.0.0.1, en attente de votre "
+                                "adversaire"));
+
+        ami = std::make_unique<Banc>(2, copie);
+        QVERIFY(attendre([&] { return ami->form1->offre() != nullptr; }));
+        for (QAbstractButton* x : ami->form1->offre()->buttons())
+            if (x->text() == QStringLiteral("Oui")) x->click();
+        QVERIFY(attendre(
+            [&] {
+                return hote->programme().distant.etat() == JoueurDistant::Etat::EnJeu &&
+                       ami->programme().distant.etat() == JoueurDistant::Etat::EnJeu;
+            },
+            20'000));
+        QVERIFY(std::ranges::equal(ami->arbitre->session().coups(), coups));
+        QVERIFY(memePartie());
+        QCOMPARE(ami->form2->ligneCamp->text(),
+                 QStringLiteral("Vous jouez Nord (Joueur 2) contre 127.0.0.1"));
+        for (int i = 0; i < 2; ++i) QVERIFY(jouer(hote->partie().joueur ? *hote : *ami));
+        QVERIFY(memePartie());
+        QVERIFY(!hote->programme().avis.avis());
+        QVERIFY(!ami->programme().avis.avis());
     }
 };
 
