@@ -8,6 +8,7 @@
 #include "ui/accessibilite.h"
 #include "ui/apparence.h"
 #include "ui/boites.h"
+#include "ui/controles_plateau.h"
 #include "ui/geometrie.h"
 #include "ui/paintbox.h"
 #include "ui/regles.h"
@@ -30,43 +31,25 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     setModal(true);
     setAttribute(Qt::WA_QuitOnClose, false);
     disposition_.police(this, policeSegoe, 12);
-    // Return plays the ringed pit unless a button holds the focus; a click leaves the focus
-    // where it was, so that the keys go on reaching the board.
-    const auto bouton = [this](QRect r, auto action) {
-        auto* b = new QPushButton(this);
-        b->setAutoDefault(false);
-        b->setFocusPolicy(Qt::TabFocus);
-        disposition_.placer(b, r);
-        connect(b, &QPushButton::clicked, this, action);
-        return b;
-    };
-    Button1 = bouton({40, 680, 153, 49}, &TForm2::Button1Click);
     installerAccessibilite();
-    PaintBox1 = new TPaintBox(this);
-    disposition_.placer(PaintBox1, {24, 65, 1300, 609});
+    const ControlesPlateau c = creerControles(*this, disposition_);
+    Button1 = c.aide;
+    boutonAnnuler = c.annuler;
+    boutonRetablir = c.retablir;
+    boutonConseil = c.conseil;
+    boutonAbandonner = c.abandonner;
+    PaintBox1 = c.plateau;
+    Label1 = c.statut;
+    ligneConseil = c.ligneInfo;
+    ligneCamp = c.ligneCamp;
+    connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+    connect(boutonAnnuler, &QPushButton::clicked, this, [this] { arbitre_.annuler(); });
+    connect(boutonRetablir, &QPushButton::clicked, this, [this] { arbitre_.retablir(); });
+    connect(boutonConseil, &QPushButton::clicked, this, [this] { gestes_.conseiller(); });
+    connect(boutonAbandonner, &QPushButton::clicked, this, &TForm2::abandonner);
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         PaintBox1MouseDown(b, m, x, y);
     };
-    Label1 = new QLabel(this);
-    disposition_.police(Label1, policeSegoe, 23);
-    disposition_.placerAuTexte(Label1, {160, 24}, 31);
-
-    // After "Aide" in the focus order; the board comes last.
-    boutonAnnuler = bouton({213, 680, 120, 49}, [this] { arbitre_.annuler(); });
-    boutonRetablir = bouton({345, 680, 120, 49}, [this] { arbitre_.retablir(); });
-    boutonConseil = bouton({477, 680, 120, 49}, [this] { gestes_.conseiller(); });
-    boutonAbandonner = bouton({1154, 680, 120, 49}, &TForm2::abandonner);
-    const auto ligne = [this](QRect r, Qt::Alignment a) {
-        auto* l = new QLabel(this);
-        l->setAlignment(a | Qt::AlignVCenter);
-        l->setTextFormat(Qt::PlainText);
-        disposition_.police(l, policeSegoe, 15);
-        disposition_.placer(l, r);
-        return l;
-    };
-    ligneConseil = ligne({617, 680, 525, 49}, Qt::AlignLeft);
-    ligneCamp = ligne({664, 24, 610, 31}, Qt::AlignRight); // after the longest status line
-    QWidget::setTabOrder(boutonAbandonner, PaintBox1);
 
     retraduire();
     disposition_.appliquer(1.0);
@@ -78,7 +61,9 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
 
     gestes_.jouerColonne = [this](int c) { jouerColonne(c); };
     gestes_.deplacerSelection = [this](int pas) { presentation_.deplacerSelection(pas); };
-    gestes_.jouerSelection = [this] { jouerSelection(); };
+    gestes_.jouerSelection = [this] {
+        if (presentation_.colonneSelectionnee()) jouerColonne(presentation_.colonneSelectionnee());
+    };
     gestes_.sauter = [this] { lecture().sauter(); };
     gestes_.aide = [this] { Button1->click(); };
     gestes_.annuler = [this] { arbitre_.annuler(); };
@@ -203,10 +188,6 @@ void TForm2::jouerColonne(int colonne) {
         {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)});
 }
 
-void TForm2::jouerSelection() {
-    if (presentation_.colonneSelectionnee()) jouerColonne(presentation_.colonneSelectionnee());
-}
-
 void TForm2::abandonner() {
     if (boite_ || !arbitre_.peutAbandonner()) return;
     QAbstractButton* oui = nullptr;
@@ -218,11 +199,6 @@ void TForm2::abandonner() {
     });
     boite_->open();
     emit messageAffiche(boite_->text());
-}
-
-void TForm2::montrer() {
-    ferme_ = false;
-    show();
 }
 
 void TForm2::Button1Click() {

@@ -52,7 +52,7 @@ public:
 
     void PaintBox1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Button1Click();
-    void montrer(); // modally, on the match the arbitre has just begun
+    void montrer() { ferme_ = false, show(); } // modally, on the match the arbitre has begun
 
     Etat etat() const;
     Presentation& presentation() { return presentation_; }
@@ -62,9 +62,8 @@ public:
     // one screen.
     void setCamp(const std::optional<LigneCamp>& l);
 
-    // A person's gestures: a column of the side to move, the ring, a skip, a concession.
+    // A person's gestures: a column of the side to move, a concession.
     void jouerColonne(int colonne);
-    void jouerSelection();
     void abandonner(); // asks first
 
     QMessageBox* boiteOuverte() const { return boite_; }
