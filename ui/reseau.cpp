@@ -233,29 +233,37 @@ void TFormReseau::rejoindreA(const QString& texte) {
     demanderRejoindre();
 }
 
-void TFormReseau::remplirHotes() {
-    listeHotes->clear();
-    int masques = 0;
-    for (const reseau::HoteEntendu& h : ecoute_->hotes()) {
+ListeHotes listeDesHotes(const QList<reseau::HoteEntendu>& hotes, const QString& saPartie) {
+    ListeHotes l;
+    for (const reseau::HoteEntendu& h : hotes) {
         // Its own match, heard back while it hosts.
-        if (attend_ && h.partie == partieAttendue_) continue;
-        if (listeHotes->topLevelItemCount() >= kHotesAffichesMax) {
-            ++masques;
+        if (!saPartie.isEmpty() && h.partie == saPartie) continue;
+        if (static_cast<int>(l.lignes.size()) >= kHotesAffichesMax) {
+            ++l.masques;
             continue;
         }
         const QString adresse =
             h.adresse.protocol() == QAbstractSocket::IPv6Protocol
                 ? QStringLiteral("[%1]:%2").arg(h.adresse.toString()).arg(h.port)
                 : QStringLiteral("%1:%2").arg(h.adresse.toString()).arg(h.port);
-        QString nom = nomDeHote(h.nom);
-        if (nom.isEmpty()) nom = tr("(sans nom)");
-        auto* item = new QTreeWidgetItem(listeHotes, {nom, adresse});
-        item->setData(0, Qt::UserRole, adresse);
+        l.lignes.push_back({nomDeHote(h.nom), adresse});
+    }
+    return l;
+}
+
+void TFormReseau::remplirHotes() {
+    listeHotes->clear();
+    const ListeHotes l = listeDesHotes(ecoute_->hotes(), attend_ ? partieAttendue_ : QString());
+    for (const LigneHote& h : l.lignes) {
+        const QString nom = h.nom.isEmpty() ? tr("(sans nom)") : h.nom;
+        auto* item = new QTreeWidgetItem(listeHotes, {nom, h.adresse});
+        item->setData(0, Qt::UserRole, h.adresse);
         item->setToolTip(0, nom);
     }
     hotesMasques->setText(
-        masques ? tr("%n autre(s) partie(s) entendue(s), non listée(s)", "", masques) : QString());
-    hotesMasques->setVisible(masques > 0);
+        l.masques ? tr("%n autre(s) partie(s) entendue(s), non listée(s)", "", l.masques)
+                  : QString());
+    hotesMasques->setVisible(l.masques > 0);
 }
 
 void TFormReseau::demanderRejoindre() {

@@ -8,10 +8,13 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
+#include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -23,7 +26,8 @@ namespace nolvara {
 
 namespace reseau {
 class EcouteAnnonces;
-}
+struct HoteEntendu;
+} // namespace reseau
 
 // "hote", "hote:port", "[IPv6]:port" or a bare IPv6 address: the host and the port (defaut when
 // none is given); none when the text is not one.
@@ -36,6 +40,18 @@ QString nomDeHote(const QString& nom);
 
 // At most this many matches heard are listed; the rest are counted.
 inline constexpr int kHotesAffichesMax = 12;
+
+// What the list shows of the hosts heard, in their order, its own match (saPartie) left out: a
+// name and, apart, the address to join.
+struct LigneHote {
+    QString nom; // empty: it gave none
+    QString adresse;
+};
+struct ListeHotes {
+    std::vector<LigneHote> lignes;
+    int masques = 0; // heard, not listed
+};
+ListeHotes listeDesHotes(const QList<reseau::HoteEntendu>& hotes, const QString& saPartie);
 
 class TFormReseau : public QDialog {
     Q_OBJECT

@@ -4,10 +4,13 @@
 // Two programs' worth of network play in one process, over loopback: a host and a friend, each
 // with its own session, play whole matches at random through real sockets; a third comer is
 // turned away; a cut socket, then a rejoin that resumes where the match stopped.
+#include "reseau/annonce.h"
 #include "reseau/hote.h"
 #include "tests/reseau/liaison.h"
 
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <memory>
@@ -132,6 +135,7 @@ private slots:
     void uneLigneSansFin();
     void lHoteSArrete();
     void adresses();
+    void lesHotesQuiRepondentDAbord();
 };
 
 void Boucle::partiesCompletes() {
@@ -345,6 +349,47 @@ void Boucle::adresses() {
     for (qsizetype i = 1; i < a.size(); ++i)
         QVERIFY2(rang(a[i - 1]) <= rang(a[i]),
                  qPrintable(a[i - 1].toString() + " " + a[i].toString()));
+}
+
+// Anybody can send an announcement: 64 that name ports where nobody answers, then a real host's,
+// are all heard; the host that answers as a host of this program comes first.
+void Boucle::lesHotesQuiRepondentDAbord() {
+    // A port free for the listener: one the system gave, given back.
+    quint16 portEcoute = 0;
+    {
+        QUdpSocket libre;
+        QVERIFY(libre.bind(QHostAddress::AnyIPv4, 0));
+        portEcoute = libre.localPort();
+    }
+    EcouteAnnonces ecoute;
+    QVERIFY(ecoute.ecouter(portEcoute));
+    QUdpSocket sonde;
+    Session s(test::reglagesReseau(), SorteJoueur::Personne, SorteJoueur::Distant);
+    Hote vrai(s);
+    const std::string id = nouvelIdentifiant();
+    QVERIFY(vrai.attendre(id, 0, QHostAddress::LocalHost));
+    // Ports where nothing listens: closed at once after being taken.
+    std::vector<quint16> morts;
+    for (int i = 0; i < 64; ++i) {
+        QTcpServer x;
+        QVERIFY(x.listen(QHostAddress::LocalHost, 0));
+        morts.push_back(x.serverPort());
+    }
+    const auto envoyer = [&](quint16 port, const std::string& partie, const std::string& nom) {
+        const std::string d = ecrireAnnonce(Annonce{port, partie, nom});
+        sonde.writeDatagram(d.data(), static_cast<qint64>(d.size()), QHostAddress::LocalHost,
+                            portEcoute);
+    };
+    for (quint16 p : morts) envoyer(p, nouvelIdentifiant(), "leurre");
+    envoyer(vrai.port(), id, "vrai");
+    QTRY_COMPARE_WITH_TIMEOUT(ecoute.hotes().size(), qsizetype{65}, 5'000);
+    QTRY_VERIFY_WITH_TIMEOUT(ecoute.hotes().front().repond, 10'000);
+    QCOMPARE(ecoute.hotes().front().nom, QStringLiteral("vrai"));
+    QCOMPARE(ecoute.hotes().front().port, vrai.port());
+    for (qsizetype i = 1; i < ecoute.hotes().size(); ++i) QVERIFY(!ecoute.hotes()[i].repond);
+    // The real host was asked and answered: nobody became its friend.
+    QVERIFY(!vrai.connexion());
+    QTRY_COMPARE_WITH_TIMEOUT(vrai.candidats(), 0, 5'000);
 }
 
 QTEST_GUILESS_MAIN(Boucle)

@@ -8,6 +8,7 @@
 #include "banc.h"
 
 #include "joueurs/distant.h"
+#include "reseau/annonce.h"
 #include "ui/reseau.h"
 #include "ui/textes.h"
 
@@ -304,6 +305,43 @@ private slots:
         QVERIFY(memePartie());
         QVERIFY(!hote->programme().avis.avis());
         QVERIFY(!ami->programme().avis.avis());
+    }
+
+    // Names heard on the network cannot pretend: no line breaks, no turning round, no padding
+    // that pushes the address out of view, no fake address that passes for the real one.
+    void lesNomsEntendus() {
+        using reseau::HoteEntendu;
+        const QHostAddress a(QStringLiteral("192.168.1.7"));
+        const QList<HoteEntendu> hotes{
+            {a, 47731, QStringLiteral("Salon\u2028Cuisine"), QStringLiteral("p1"), 0, true, true},
+            {a, 47732, QStringLiteral("\u202eEVIL"), QStringLiteral("p2"), 0, false, true},
+            {a, 47733, QString(64, QLatin1Char(' ')) + QStringLiteral("Alice"),
+             QStringLiteral("p3"), 0, false, true},
+            {a, 47734, QStringLiteral("Alice (10.0.0.9:47731)"), QStringLiteral("p4"), 0, false,
+             true},
+            {QHostAddress(QStringLiteral("fd00::2")), 47735, QStringLiteral("\u200b\u200b"),
+             QStringLiteral("p5"), 0, false, true},
+            {a, 47736, QStringLiteral("moi"), QStringLiteral("la-mienne"), 0, true, true},
+        };
+        const ListeHotes l = listeDesHotes(hotes, QStringLiteral("la-mienne"));
+        QCOMPARE(l.lignes.size(), std::size_t{5});
+        QCOMPARE(l.lignes[0].nom, QStringLiteral("SalonCuisine"));
+        QCOMPARE(l.lignes[0].adresse, QStringLiteral("192.168.1.7:47731"));
+        QCOMPARE(l.lignes[1].nom, QStringLiteral("EVIL"));
+        QCOMPARE(l.lignes[2].nom, QStringLiteral("Alice"));
+        QCOMPARE(l.lignes[3].nom, QStringLiteral("Alice (10.0.0.9:47731)"));
+        QCOMPARE(l.lignes[3].adresse, QStringLiteral("192.168.1.7:47734"));
+        QCOMPARE(l.lignes[4].nom, QString());
+        QCOMPARE(l.lignes[4].adresse, QStringLiteral("[fd00::2]:47735"));
+        for (const LigneHote& x : l.lignes) QVERIFY(!x.nom.contains(QChar(0x2028)));
+        // Past the list's length, counted.
+        QList<HoteEntendu> beaucoup;
+        for (int i = 0; i < 65; ++i)
+            beaucoup.push_back({a, static_cast<quint16>(40000 + i), QStringLiteral("h"),
+                                QString::number(i), 0, false, true});
+        const ListeHotes m = listeDesHotes(beaucoup, {});
+        QCOMPARE(static_cast<int>(m.lignes.size()), kHotesAffichesMax);
+        QCOMPARE(m.masques, 65 - kHotesAffichesMax);
     }
 };
 
