@@ -48,6 +48,8 @@ void Arbitre::brancher(Joueur* j) {
             if (!enLecture_) suite();
         }
     });
+    // What the persons here may ask of it changed: the view looks again.
+    connect(j, &Joueur::disponibiliteChangee, l, [this] { emit changee(); });
 }
 
 void Arbitre::vuePrete() {

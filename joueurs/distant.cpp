@@ -39,6 +39,7 @@ quint16 JoueurDistant::port() const {
 void JoueurDistant::changer(Etat e) {
     etat_ = e;
     emit etatChange();
+    emit disponibiliteChangee();
 }
 
 bool JoueurDistant::silencieux() const {

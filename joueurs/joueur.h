@@ -63,6 +63,8 @@ signals:
     // The requests it made, or that were made of it, no longer stand: it can no longer be heard
     // (a friend's connection ended).
     void caduque();
+    // Whether it can be asked anything now (joignable) changed.
+    void disponibiliteChangee();
 };
 
 } // namespace nolvara

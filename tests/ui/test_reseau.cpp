@@ -283,6 +283,8 @@ private slots:
         QVERIFY(attendre(
             [&] { return hote->programme().distant.etat() == JoueurDistant::Etat::Rupture; }));
         QVERIFY(!hote->programme().avis.avis()); // a lost connection brings no box
+        // Nothing can be asked of a friend who cannot hear: the button says so at once.
+        QVERIFY(!hote->form2->boutonAnnuler->isEnabled());
         QCOMPARE(hote->form2->ligneCamp->text(),
                  QStringLiteral("Vous jouez Sud (Joueur 1) contre 127.0.0.1, en attente de votre "
                                 "adversaire"));
