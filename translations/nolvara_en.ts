@@ -449,6 +449,14 @@
         <source>La partie ne peut pas reprendre en réseau : le port %1 ne peut pas être écouté (%2). Elle se joue maintenant à deux devant cet écran, tout son historique gardé.</source>
         <translation>The match cannot resume over the network: port %1 cannot be listened on (%2). It is now played by two at this screen, its whole history kept.</translation>
     </message>
+    <message>
+        <source>Vous jouez Sud (Joueur 1)</source>
+        <translation>You play South (Player 1)</translation>
+    </message>
+    <message>
+        <source>Vous jouez Nord (Joueur 2)</source>
+        <translation>You play North (Player 2)</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

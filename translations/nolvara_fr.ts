@@ -449,6 +449,14 @@
         <source>La partie ne peut pas reprendre en réseau : le port %1 ne peut pas être écouté (%2). Elle se joue maintenant à deux devant cet écran, tout son historique gardé.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Vous jouez Sud (Joueur 1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vous jouez Nord (Joueur 2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

@@ -9,7 +9,7 @@ QString texteCampAjuste(const LigneCamp& l, const QFontMetrics& fm, int largeur)
     const QString entier = texteCamp(l.sud, l.adversaire, l.etat);
     if (fm.horizontalAdvance(entier) <= largeur) return entier;
     // The address, shortened in its middle to the room the rest leaves it.
-    const int reste = fm.horizontalAdvance(texteCamp(l.sud, QString(), l.etat));
+    const int reste = fm.horizontalAdvance(texteCamp(l.sud, QStringLiteral(" "), l.etat));
     const QString adresse = fm.elidedText(l.adversaire, Qt::ElideMiddle, largeur - reste);
     const QString court = texteCamp(l.sud, adresse, l.etat);
     if (!adresse.isEmpty() && fm.horizontalAdvance(court) <= largeur) return court;

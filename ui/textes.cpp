@@ -257,8 +257,11 @@ QString messageConnexion(reseau::Raison r, bool parLAdversaire) {
 }
 
 QString texteCamp(bool sud, const QString& adversaire, EtatLiaison e) {
-    const QString camp = sud ? Jeu::tr("Vous jouez Sud (Joueur 1) contre %1").arg(adversaire)
-                             : Jeu::tr("Vous jouez Nord (Joueur 2) contre %1").arg(adversaire);
+    // A host that resumes a match does not know its friend's address until it comes back.
+    const QString camp = adversaire.isEmpty() ? (sud ? Jeu::tr("Vous jouez Sud (Joueur 1)")
+                                                     : Jeu::tr("Vous jouez Nord (Joueur 2)"))
+                         : sud ? Jeu::tr("Vous jouez Sud (Joueur 1) contre %1").arg(adversaire)
+                               : Jeu::tr("Vous jouez Nord (Joueur 2) contre %1").arg(adversaire);
     switch (e) {
     case EtatLiaison::EnJeu:
         break;

@@ -115,6 +115,10 @@ private slots:
             QVERIFY(Form2->ligneCamp->text().endsWith(QStringLiteral("10.0.0.2")));
         }
         Form1->choisirLangue(QStringLiteral("fr"));
+        // A host that resumes its match knows nobody yet.
+        Form2->setCamp(LigneCamp{true, QString(), EtatLiaison::AttenteHote});
+        QCOMPARE(Form2->ligneCamp->text(),
+                 QStringLiteral("Vous jouez Sud (Joueur 1), en attente de votre adversaire"));
         Form2->setCamp(std::nullopt);
     }
 
