@@ -9,6 +9,7 @@
 #include "memoire/erreur.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cstddef>
@@ -29,5 +30,10 @@ std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view tex
 
 // Removes the file at chemin; nothing there is no failure (EcritureImpossible otherwise).
 std::optional<Erreur> supprimerFichier(const QString& chemin);
+
+// Renames the file at chemin aside in its folder, as "<name>.illisible-2026-03-14-150926" by the
+// time quand, never over another file: a name taken gets "-2", "-3"... The new path; empty when
+// it could not be moved.
+QString mettreDeCote(const QString& chemin, const QDateTime& quand);
 
 } // namespace nolvara

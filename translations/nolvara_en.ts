@@ -449,6 +449,18 @@
         <source>La partie ne peut pas reprendre en réseau : le port %1 ne peut pas être écouté (%2). Elle se joue maintenant à deux devant cet écran, tout son historique gardé.</source>
         <translation>The match cannot resume over the network: port %1 cannot be listened on (%2). It is now played by two at this screen, its whole history kept.</translation>
     </message>
+    <message>
+        <source>La partie gardée n&apos;a pas pu être lue : %1.</source>
+        <translation>A kept match could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>Les parties gardées n&apos;ont pas pu être enregistrées : %1.</source>
+        <translation>The kept matches could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>La partie du fichier %1 n&apos;a pas pu être lue : %2.</source>
+        <translation>The match in the file %1 could not be read: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>
