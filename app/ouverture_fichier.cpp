@@ -24,8 +24,7 @@ std::optional<EnregistrementPartie> lireFichierPartie(const QString& chemin, QSt
     if (f.isDir()) return refus({CodeErreur::Inaccessible, qt_error_string(EISDIR).toStdString()});
     const Resultat<QByteArray> octets = lireFichier(chemin, kTailleSauvegardeMax);
     if (!octets) return refus(octets.erreur());
-    Resultat<EnregistrementPartie> e = lireEnregistrement(
-        {octets.valeur().constData(), static_cast<std::size_t>(octets.valeur().size())});
+    Resultat<EnregistrementPartie> e = lireEnregistrement(vue(octets.valeur()));
     if (!e) return refus(e.erreur());
     erreur.clear();
     return std::move(e).valeur();

@@ -24,10 +24,6 @@ bool nomGarde(const QString& nom) {
     return forme.match(nom).hasMatch();
 }
 
-std::string_view vue(const QByteArray& octets) {
-    return {octets.constData(), static_cast<std::size_t>(octets.size())};
-}
-
 bool parAbandon(IssuePartie i) {
     return i == IssuePartie::AbandonSud || i == IssuePartie::AbandonNord;
 }

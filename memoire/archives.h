@@ -56,8 +56,9 @@ public:
     // Whether chemin is a kept match's file: a ".nolvara" file right in the folder.
     bool contient(const QString& chemin) const;
 
-    // The kept matches that read, newest first. Reads every file: a tenth of a second or so for
-    // 200 matches of a few hundred moves.
+    // The kept matches that read, newest first. Reads every file and plays its moves again: a
+    // window may run it on a thread of its own (lister and lire change nothing of this object;
+    // the other calls belong to the thread that owns it).
     std::vector<PartieGardee> lister() const;
     // One kept match; none when there is no file. One that cannot be read is set aside, and the
     // caller is told why and where.

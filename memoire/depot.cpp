@@ -8,16 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <string_view>
-
 namespace nolvara {
 namespace {
 
 constexpr std::size_t kTaillePreferencesMax = 64 * 1024; // a few lines are expected
-
-std::string_view vue(const QByteArray& octets) {
-    return {octets.constData(), static_cast<std::size_t>(octets.size())};
-}
 
 } // namespace
 

@@ -12,7 +12,7 @@
 namespace nolvara {
 namespace {
 
-using champs_partie::sortie;
+using sortie = champs_partie::sortie;
 using fichier::echouer;
 using lecture::Json;
 using lecture::Objet;

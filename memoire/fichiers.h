@@ -21,6 +21,10 @@ namespace nolvara {
 // The content of the file at chemin: Inaccessible when it is not a regular file or cannot be
 // read, TropGros past max bytes (not read whole).
 Resultat<QByteArray> lireFichier(const QString& chemin, std::size_t max);
+// The bytes read, as the formats' readers take them.
+inline std::string_view vue(const QByteArray& octets) {
+    return {octets.constData(), static_cast<std::size_t>(octets.size())};
+}
 
 // Replaces the file at chemin with texte, whole or not at all, its folder made as needed. Every
 // step is checked to the end: each write as the system takes it, then the sync to the disk, then

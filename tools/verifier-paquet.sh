@@ -151,7 +151,10 @@ echo "type de fichier : *.nolvara est application/x-nolvara"
 # at (40+76, 680+24). Without a window manager the windows are drawn as they are, at 1:1. The
 # game runs in French whatever the machine's locale, so that its « Aide » is the one to open
 # regles.pdf.
-mkdir -p "$travail/vide" "$travail/faux"
+mkdir -p "$travail/vide" "$travail/faux" "$travail/maison" "$travail/execution"
+# A home and a runtime folder of its own: a Nolvara already running on this machine with the
+# user's folders would otherwise be the one asked to come forward, and this start would end.
+chmod 700 "$travail/execution"
 cat >"$travail/faux/xdg-open" <<EOF
 #!/bin/sh
 printf '%s\n' "\$@" >>"$travail/xdg-open.args"
@@ -160,7 +163,8 @@ chmod +x "$travail/faux/xdg-open"
 cd "$travail/vide"
 statut=0
 env -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-  -u GNOME_DESKTOP_SESSION_ID -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 LANGUAGE=fr \
+  -u GNOME_DESKTOP_SESSION_ID -u LC_ALL -u LC_MESSAGES -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+  LANG=fr_FR.UTF-8 LANGUAGE=fr HOME="$travail/maison" XDG_RUNTIME_DIR="$travail/execution" \
   PATH="$travail/faux:$PATH" \
   xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   set -uo pipefail
