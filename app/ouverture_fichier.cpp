@@ -30,4 +30,11 @@ std::optional<EnregistrementPartie> lireFichierPartie(const QString& chemin, QSt
     return std::move(e).valeur();
 }
 
+QString ecrireFichierPartie(const EnregistrementPartie& e, const QString& chemin) {
+    const Resultat<std::string> texte = ecrireEnregistrement(e);
+    std::optional<Erreur> erreur =
+        texte ? ecrireAtomique(chemin, texte.valeur()) : std::optional<Erreur>(texte.erreur());
+    return erreur ? messageEcritureFichierPartie(chemin, *erreur) : QString();
+}
+
 } // namespace nolvara

@@ -64,9 +64,10 @@ sortie ecrireCommun(const Partie& reglages, std::span<const CoupEnregistre> coup
 // The JSON text, refused past the size of a save (TropGros).
 std::string texte(const sortie& j);
 
-// Reads a text of the format, of any version. enCours: a match in progress is wanted, and one
-// that has ended is refused as Terminee as soon as its moves are played again, before its check;
-// else a match that has ended, by the rules or conceded, is read too. Never throws.
+// Reads a text of the format, of any version, with the record's fields (enregistrement.cpp).
+// enCours: a match in progress is wanted, and one that has ended is refused as Terminee as soon
+// as its moves are played again, before its check; else a match that has ended, by the rules or
+// conceded, is read too. Never throws.
 Resultat<EnregistrementPartie> lire(std::string_view texte, bool enCours);
 
 } // namespace champs_partie

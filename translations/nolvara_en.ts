@@ -461,6 +461,10 @@
         <source>La partie du fichier %1 n&apos;a pas pu être lue : %2.</source>
         <translation>The match in the file %1 could not be read: %2.</translation>
     </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2.</source>
+        <translation>The match could not be saved in %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

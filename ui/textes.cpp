@@ -336,4 +336,9 @@ QString messageFichierPartie(const QString& chemin, const Erreur& e) {
     return Jeu::tr("La partie du fichier %1 n'a pas pu être lue : %2.").arg(chemin, texteErreur(e));
 }
 
+QString messageEcritureFichierPartie(const QString& chemin, const Erreur& e) {
+    return Jeu::tr("La partie n'a pas pu être enregistrée dans %1 : %2.")
+        .arg(chemin, texteErreur(e));
+}
+
 } // namespace nolvara

@@ -100,4 +100,8 @@ QString messageEcriturePartiesGardees(const Erreur& e);
 // <chemin> n'a pas pu être lue : <raison>."
 QString messageFichierPartie(const QString& chemin, const Erreur& e);
 
+// A match that could not be written where the player chose: "La partie n'a pas pu être
+// enregistrée dans <chemin> : <raison>."
+QString messageEcritureFichierPartie(const QString& chemin, const Erreur& e);
+
 } // namespace nolvara

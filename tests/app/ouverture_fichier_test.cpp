@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A match's file named to be reviewed: a record reads, ended or not; anything else is said in a
-// plain sentence that names the file and why, and the file is left as it was.
+// plain sentence that names the file and why, and the file is left as it was. A record written
+// where the player chose reads back; a write that cannot be done says why and leaves the file
+// there as it was.
 #include "app/ouverture_fichier.h"
 
 #include "memoire/statistiques.h"
@@ -114,6 +116,36 @@ private slots:
         }
         QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(),
                  nom.startsWith("absent") ? 0 : 1);
+    }
+
+    void ecrit() {
+        QTemporaryDir d;
+        const QString chemin = d.filePath("copie.nolvara");
+        const EnregistrementPartie e = partie(true);
+        QCOMPARE(ecrireFichierPartie(e, chemin), QString());
+        QString erreur;
+        const std::optional<EnregistrementPartie> lu = lireFichierPartie(chemin, erreur);
+        QVERIFY(lu && *lu == e);
+
+        // A record that would not read back: refused, the file there as it was.
+        EnregistrementPartie faux = partie(false);
+        faux.fin = 0;
+        QCOMPARE(ecrireFichierPartie(faux, chemin),
+                 "La partie n'a pas pu être enregistrée dans " + chemin +
+                     " : une valeur est de mauvais type ou hors limites (/fin).");
+        QVERIFY(*lireFichierPartie(chemin, erreur) == e);
+
+        // A folder where the file's folder should be.
+        QFile f(d.filePath("occupe"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.close();
+        const QString dedans = d.filePath("occupe/copie.nolvara");
+        const QString m = ecrireFichierPartie(e, dedans);
+        QVERIFY2(m.startsWith("La partie n'a pas pu être enregistrée dans " + dedans +
+                              " : le fichier ne peut pas être écrit ("),
+                 qPrintable(m));
+        QCOMPARE(QDir(d.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"copie.nolvara", "occupe"}));
     }
 };
 
