@@ -11,13 +11,40 @@
 #include <QThread>
 #include <QTimer>
 
+#include <optional>
+
 namespace nolvara {
 namespace {
 
 constexpr int kAttenteMs = 5000; // for the other program's answer, and for a caller's request
-constexpr qint64 kLigneMax = 64; // a request is one short line
 const QByteArray kDemande = QByteArrayLiteral("premier-plan\n");
+const QByteArray kOuvrir = QByteArrayLiteral("ouvrir ");
 const QByteArray kReponse = QByteArrayLiteral("ok\n");
+// Beyond the longest request: a path of kCheminMax bytes in base64, with its word and its
+// newline.
+constexpr qint64 kLigneMax = 7 + (kCheminMax + 2) / 3 * 4 + 2;
+
+// The request to open fichier; none when its path cannot be handed over.
+std::optional<QByteArray> demandeOuvrir(const QString& fichier) {
+    const QByteArray octets = QFile::encodeName(fichier);
+    if (octets.isEmpty() || octets.size() > static_cast<qsizetype>(kCheminMax) ||
+        !octets.startsWith('/') || octets.contains('\0'))
+        return std::nullopt;
+    return kOuvrir + octets.toBase64() + '\n';
+}
+
+// The path of a request to open a file; none when it is not one that demandeOuvrir makes.
+std::optional<QString> cheminDemande(const QByteArray& ligne) {
+    if (!ligne.startsWith(kOuvrir) || !ligne.endsWith('\n')) return std::nullopt;
+    const QByteArray base64 = ligne.mid(kOuvrir.size(), ligne.size() - kOuvrir.size() - 1);
+    const QByteArray::FromBase64Result r =
+        QByteArray::fromBase64Encoding(base64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!r) return std::nullopt;
+    // The request made again from the path: the same bytes, or a path out of bounds.
+    const QString chemin = QFile::decodeName(r.decoded);
+    if (demandeOuvrir(chemin) != ligne) return std::nullopt;
+    return chemin;
+}
 
 QString dossierExecution() {
     return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -56,11 +83,21 @@ Instance::~Instance() {
     serveur_.close();
 }
 
-Instance::Issue Instance::demarrer() {
+Instance::Issue Instance::demarrer(const QString& fichier) {
     if (socket_.isEmpty()) {
         avertissement_ = QStringLiteral("pas de dossier d'exécution ($XDG_RUNTIME_DIR) : rien "
                                         "n'empêche un second Nolvara d'écrire les mêmes fichiers");
         return Issue::Seule;
+    }
+    QByteArray demande = kDemande;
+    if (!fichier.isEmpty()) {
+        if (const std::optional<QByteArray> d = demandeOuvrir(fichier))
+            demande = *d;
+        else
+            avertissement_ = QStringLiteral("le chemin %1 ne peut pas être transmis au Nolvara "
+                                            "déjà lancé (au plus %2 octets, absolu)")
+                                 .arg(fichier)
+                                 .arg(kCheminMax);
     }
     QDeadlineTimer fin(kAttenteMs);
     for (;;) {
@@ -76,7 +113,7 @@ Instance::Issue Instance::demarrer() {
         }
         // The program that has the lock may be starting: it listens once it has taken it. Or it
         // may have ended meanwhile, and the lock is free again.
-        if (appeler()) return Issue::Appelee;
+        if (appeler(demande)) return Issue::Appelee;
         if (fin.hasExpired()) break;
         QThread::msleep(50);
     }
@@ -88,11 +125,11 @@ Instance::Issue Instance::demarrer() {
     return Issue::Muette;
 }
 
-bool Instance::appeler() {
+bool Instance::appeler(const QByteArray& demande) {
     QLocalSocket s;
     s.connectToServer(socket_);
     if (!s.waitForConnected(kAttenteMs)) return false;
-    s.write(kDemande);
+    s.write(demande);
     // The answer comes once the request has been handled on the other program's event loop.
     QDeadlineTimer fin(kAttenteMs);
     while (!s.canReadLine() && s.bytesAvailable() < kLigneMax &&
@@ -123,15 +160,25 @@ void Instance::accueillir() {
                 if (s->bytesAvailable() >= kLigneMax) s->abort();
                 return;
             }
-            if (s->readLine(kLigneMax) == kDemande) {
-                emit appelee();
-                s->write(kReponse);
-            }
+            if (traiter(s->readLine(kLigneMax))) s->write(kReponse);
             s->disconnectFromServer();
         });
         // A caller that says nothing is not waited for.
         QTimer::singleShot(kAttenteMs, s, &QLocalSocket::abort);
     }
+}
+
+// Does what the line asks; false when it asks nothing this program knows.
+bool Instance::traiter(const QByteArray& ligne) {
+    if (ligne == kDemande) {
+        emit appelee();
+        return true;
+    }
+    const std::optional<QString> chemin = cheminDemande(ligne);
+    if (!chemin) return false;
+    emit appelee();
+    emit fichierDemande(*chemin);
+    return true;
 }
 
 } // namespace nolvara

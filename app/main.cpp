@@ -6,6 +6,7 @@
 #include "app/fenetres.h"
 #include "app/instance.h"
 #include "app/langue.h"
+#include "app/ouverture_fichier.h"
 #include "app/programme.h"
 #include "app/signaux.h"
 #include "cpu/choix.h"
@@ -67,10 +68,13 @@ int main(int argc, char* argv[]) {
     // From here on, SIGTERM and SIGHUP wait for the event loop, which closes the windows.
     Signaux signaux;
 
-    // One program per set of files, settled before any of them is read.
+    // One program per set of files, settled before any of them is read. A match's file named
+    // here is the running program's to open, from where this one was started.
+    const QString fichier =
+        commande.fichier.isEmpty() ? QString() : QFileInfo(commande.fichier).absoluteFilePath();
     const Depot depot = Depot::standard();
     Instance instance(QFileInfo(depot.cheminPreferences()).absolutePath(), depot.dossierDonnees());
-    const Instance::Issue issue = instance.demarrer();
+    const Instance::Issue issue = instance.demarrer(fichier);
     if (!instance.avertissement().isEmpty())
         std::fprintf(stderr, "nolvara : %s\n", qPrintable(instance.avertissement()));
     if (issue == Instance::Issue::Appelee) return 0;
@@ -86,7 +90,21 @@ int main(int argc, char* argv[]) {
             programme.distant.apresDepart([] { QCoreApplication::exit(0); });
         });
     });
+    // A match's file to review: one that is not a record that reads is said over the settings
+    // window, and nothing else happens.
+    const auto ouvrir = [&programme](const QString& chemin) {
+        QString erreur;
+        const std::optional<EnregistrementPartie> e = lireFichierPartie(chemin, erreur);
+        if (!e) programme.Form1->signaler(erreur);
+    };
+    QObject::connect(&instance, &Instance::fichierDemande, programme.Form1,
+                     [ouvrir](const QString& chemin) {
+                         std::fprintf(stderr, "nolvara : un autre lancement demande d'ouvrir %s\n",
+                                      qPrintable(chemin));
+                         ouvrir(chemin);
+                     });
     programme.demarrer();
+    if (!fichier.isEmpty()) ouvrir(fichier);
     // The command line does what the dialog "Jouer en réseau" does, the dialog open.
     // A match left by an earlier run is offered first: resumed, it is what runs.
     if (commande.sorte == Commande::Sorte::Heberger) {
@@ -100,6 +118,5 @@ int main(int argc, char* argv[]) {
             programme.fenetreReseau->rejoindreA(hote);
         });
     }
-    // commande.fichier, a match's record to review, has no window to open it yet.
     return QApplication::exec();
 }

@@ -30,6 +30,8 @@ TextesFichier textesDe(Fichier f) {
         return {messagePreferences, messageEcriturePreferences};
     case Fichier::Statistiques:
         return {messageStatistiques, messageEcritureStatistiques};
+    case Fichier::PartiesGardees:
+        return {messagePartieGardee, messageEcriturePartiesGardees};
     case Fichier::Partie:
         break;
     }

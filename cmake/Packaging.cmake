@@ -4,7 +4,8 @@
 # Installation and the Debian package.
 #
 #   cmake --install <build>        the programs in <prefix>/games, the desktop entry, the icon, the
-#                                  AppStream data, the rules documents regles.pdf (French) and
+#                                  AppStream data, the file type of a match's record (shared MIME
+#                                  database), the rules documents regles.pdf (French) and
 #                                  rules.pdf (English), the manual pages (English, and French under
 #                                  man/fr), the copyright file and the changelog
 #   cpack --config <build>/CPackConfig.cmake
@@ -31,6 +32,10 @@ install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The file type of a match's record, application/x-nolvara (*.nolvara), for the shared MIME
+# database: Debian's shared-mime-info rebuilds the database by a trigger on that folder.
+install(FILES ${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 # The release listed in the AppStream data is the project's version.
 configure_file(${NOLVARA_DONNEES}/${NOLVARA_ID_APPLI}.metainfo.xml.in
                ${PROJECT_BINARY_DIR}/data/${NOLVARA_ID_APPLI}.metainfo.xml @ONLY)

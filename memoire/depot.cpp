@@ -8,16 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <string_view>
-
 namespace nolvara {
 namespace {
 
 constexpr std::size_t kTaillePreferencesMax = 64 * 1024; // a few lines are expected
-
-std::string_view vue(const QByteArray& octets) {
-    return {octets.constData(), static_cast<std::size_t>(octets.size())};
-}
 
 } // namespace
 
@@ -38,18 +32,12 @@ QString Depot::cheminStatistiques() const {
     return donnees_ + QStringLiteral("/statistiques.json");
 }
 
+QString Depot::dossierParties() const {
+    return donnees_ + QStringLiteral("/parties");
+}
+
 std::optional<Probleme> Depot::mettreDeCote(const QString& chemin, Erreur erreur) const {
-    // Never over an earlier file put aside: a rename that finds its name taken fails, and the
-    // next name is tried.
-    const QString base = chemin + QStringLiteral(".illisible-") +
-                         horloge_().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
-    for (int i = 1; i <= 1000; ++i) {
-        const QString cible = i == 1 ? base : base + QLatin1Char('-') + QString::number(i);
-        if (QFileInfo::exists(cible)) continue;
-        if (QFile::rename(chemin, cible)) return Probleme{std::move(erreur), cible};
-        if (!QFileInfo::exists(cible)) break; // not a name taken meanwhile: the rename cannot be
-    }
-    return Probleme{std::move(erreur), {}};
+    return Probleme{std::move(erreur), nolvara::mettreDeCote(chemin, horloge_())};
 }
 
 Lu<Preferences> Depot::lirePreferences() const {

@@ -11,6 +11,7 @@
 //   $XDG_CONFIG_HOME/nolvara/nolvara.conf       the settings and the choice to remember
 //   $XDG_DATA_HOME/nolvara/partie.json          the match in progress (memoire/sauvegarde.h)
 //   $XDG_DATA_HOME/nolvara/statistiques.json    the statistics (memoire/statistiques.h)
+//   $XDG_DATA_HOME/nolvara/parties/*.nolvara     the matches that ended (memoire/archives.h)
 #pragma once
 
 #include "memoire/fichiers.h"
@@ -51,6 +52,8 @@ public:
     const QString& dossierDonnees() const { return donnees_; }
     QString cheminPartie() const;
     QString cheminStatistiques() const;
+    // The folder of the matches kept once ended (memoire/archives.h).
+    QString dossierParties() const;
     const QString& cheminPreferences() const { return preferences_; }
 
     // The settings. An absent file gives the defaults, the choice to remember off. A file that is
@@ -78,8 +81,10 @@ public:
     // Statistics reset: the file is removed. False when it could not be.
     bool supprimerStatistiques() const;
 
-    // The time stamped on the name of a file put aside: the local time by default.
+    // The time stamped on the name of a file put aside, and on a match kept when it ends: the
+    // local time by default.
     void setHorloge(std::function<QDateTime()> horloge) { horloge_ = std::move(horloge); }
+    QDateTime maintenant() const { return horloge_(); }
 
 private:
     std::optional<Probleme> mettreDeCote(const QString& chemin, Erreur erreur) const;

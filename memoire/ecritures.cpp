@@ -29,6 +29,11 @@ void Ecritures::supprimer(const QString& chemin) {
     (void)QtConcurrent::run(&fil_, [this, chemin] { signaler(chemin, supprimerFichier(chemin)); });
 }
 
+void Ecritures::faire(const QString& chemin, std::function<std::optional<Erreur>()> travail) {
+    (void)QtConcurrent::run(
+        &fil_, [this, chemin, travail = std::move(travail)] { signaler(chemin, travail()); });
+}
+
 void Ecritures::attendre() {
     fil_.waitForDone();
 }

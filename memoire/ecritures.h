@@ -14,6 +14,7 @@
 #include <QString>
 #include <QThreadPool>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     void ecrire(const QString& chemin, std::string texte);
     // Removes the file at chemin, after the writes asked before.
     void supprimer(const QString& chemin);
+    // Runs travail, a write of the file at chemin with what goes with it, after the writes asked
+    // before; its outcome is told for chemin as a write's.
+    void faire(const QString& chemin, std::function<std::optional<Erreur>()> travail);
     // Returns once every write asked so far is done. The signals of those writes are then
     // posted, not yet delivered.
     void attendre();

@@ -85,4 +85,17 @@ std::optional<Erreur> supprimerFichier(const QString& chemin) {
     return echecEcriture(chemin, errno);
 }
 
+QString mettreDeCote(const QString& chemin, const QDateTime& quand) {
+    // A rename that finds its name taken fails, and the next name is tried.
+    const QString base = chemin + QStringLiteral(".illisible-") +
+                         quand.toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    for (int i = 1; i <= 1000; ++i) {
+        const QString cible = i == 1 ? base : base + QLatin1Char('-') + QString::number(i);
+        if (QFileInfo::exists(cible)) continue;
+        if (QFile::rename(chemin, cible)) return cible;
+        if (!QFileInfo::exists(cible)) break; // not a name taken meanwhile: the rename cannot be
+    }
+    return {};
+}
+
 } // namespace nolvara

@@ -9,6 +9,7 @@
 #include "memoire/erreur.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 #include <cstddef>
@@ -20,6 +21,10 @@ namespace nolvara {
 // The content of the file at chemin: Inaccessible when it is not a regular file or cannot be
 // read, TropGros past max bytes (not read whole).
 Resultat<QByteArray> lireFichier(const QString& chemin, std::size_t max);
+// The bytes read, as the formats' readers take them.
+inline std::string_view vue(const QByteArray& octets) {
+    return {octets.constData(), static_cast<std::size_t>(octets.size())};
+}
 
 // Replaces the file at chemin with texte, whole or not at all, its folder made as needed. Every
 // step is checked to the end: each write as the system takes it, then the sync to the disk, then
@@ -29,5 +34,10 @@ std::optional<Erreur> ecrireAtomique(const QString& chemin, std::string_view tex
 
 // Removes the file at chemin; nothing there is no failure (EcritureImpossible otherwise).
 std::optional<Erreur> supprimerFichier(const QString& chemin);
+
+// Renames the file at chemin aside in its folder, as "<name>.illisible-2026-03-14-150926" by the
+// time quand, never over another file: a name taken gets "-2", "-3"... The new path; empty when
+// it could not be moved.
+QString mettreDeCote(const QString& chemin, const QDateTime& quand);
 
 } // namespace nolvara

@@ -32,7 +32,8 @@
 // Versions. The program writes the latest, kVersionSauvegarde, and reads it and every earlier
 // one; a later version is refused (VersionInconnue), as this program cannot know what it added.
 // Version 1 has no manchesPourGagner: its matches are played to the rules' end (0). Version 2
-// adds it. Version 3 adds "reseau".
+// adds it. Version 3 adds "reseau", and what only the record of a match that may have ended
+// holds: "abandon", "fin" and "analyse" (memoire/enregistrement.h).
 #pragma once
 
 #include "game/session.h"
@@ -74,6 +75,8 @@ void noterCoups(std::vector<CoupEnregistre>& coups, const Tour& t,
 // letter at fault) unless each move is one the rules accept, of the side to move, by the computer
 // exactly when it is to move, and played while the match goes on.
 Resultat<Partie> rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups);
+// The same, the whole session: the match after each move.
+Resultat<Session> rejouerSession(const Partie& reglages, std::span<const CoupEnregistre> coups);
 
 // The text of the match actuelle, opened from reglages and reached by coups. Refused when the
 // match is over (Terminee: nothing to resume), when the settings are not an opening the settings
@@ -94,8 +97,9 @@ struct PartieRestauree {
 };
 
 // Reads a saved match: every field checked, the moves played again, the final match compared
-// with the check (ControleFaux naming the part that differs). A match that the moves end is
-// reported as Terminee, distinctly from a damaged text. Never throws.
+// with the check (ControleFaux naming the part that differs). A match that the moves end, or the
+// record of one conceded, is reported as Terminee, distinctly from a damaged text; the reader is
+// the record's (lireEnregistrement), which takes those too. Never throws.
 Resultat<PartieRestauree> lireSauvegarde(std::string_view texte);
 
 } // namespace nolvara

@@ -7,7 +7,8 @@
 
 namespace nolvara {
 
-Souvenirs::Souvenirs(Depot depot, QObject* parent) : QObject(parent), depot_(std::move(depot)) {
+Souvenirs::Souvenirs(Depot depot, QObject* parent)
+    : QObject(parent), depot_(std::move(depot)), archives_(depot_, ecritures_) {
     connect(&ecritures_, &Ecritures::echec, this,
             [this](const QString& chemin, const Erreur& e) { echoue(fichierDe(chemin), e); });
     connect(&ecritures_, &Ecritures::reussite, this, [this](const QString& chemin) {
@@ -22,7 +23,13 @@ Souvenirs::~Souvenirs() {
 Fichier Souvenirs::fichierDe(const QString& chemin) const {
     if (chemin == depot_.cheminPartie()) return Fichier::Partie;
     if (chemin == depot_.cheminStatistiques()) return Fichier::Statistiques;
+    if (archives_.contient(chemin)) return Fichier::PartiesGardees;
     return Fichier::Preferences;
+}
+
+void Souvenirs::rendreActif(bool oui) {
+    actif_ = oui;
+    archives_.activer(oui);
 }
 
 void Souvenirs::echoue(Fichier f, const Erreur& e) {
@@ -35,7 +42,7 @@ void Souvenirs::echoue(Fichier f, const Erreur& e) {
 Preferences Souvenirs::demarrer() {
     Lu<Preferences> lu = depot_.lirePreferences();
     if (lu.probleme) emit illisible(Fichier::Preferences, *lu.probleme);
-    actif_ = lu.valeur.seSouvenir;
+    rendreActif(lu.valeur.seSouvenir);
     if (actif_) lire();
     return lu.valeur;
 }
@@ -53,7 +60,7 @@ void Souvenirs::lire() {
 
 void Souvenirs::activer(bool oui, const Preferences& p) {
     if (oui == actif_) return;
-    actif_ = oui;
+    rendreActif(oui);
     if (oui) {
         ecrirePreferences(p);
         lire();
@@ -103,6 +110,10 @@ void Souvenirs::finDePartie(const Session& s, const std::optional<LienReseau>& l
     if (!actif_) return;
     if (!finie(s.partie())) return garder(s, lien);
     ecritures_.supprimer(depot_.cheminPartie());
+    // A match set by hand has no record that leads to it.
+    if (s.enregistrable())
+        if (const std::optional<Erreur> e = archives_.ajouter(enregistrementDe(s, lien)))
+            echoue(Fichier::PartiesGardees, *e);
     if (!compterPartie(stats_, s)) return;
     ecrire(Fichier::Statistiques, depot_.cheminStatistiques(), ecrireStatistiques(stats_));
 }

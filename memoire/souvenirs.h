@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the program remembers between runs, when the player asks it to ("Se souvenir"): the
-// settings, the match in progress and the statistics. It reads them when the player's choice says
-// so, keeps the match whenever it waits for a person and when its board closes, counts a match
-// that has ended, and says which file could not be read or written and why; the windows word
-// and show it. Unticked, it reads and writes nothing.
+// settings, the match in progress, the statistics and the matches that ended. It reads them when
+// the player's choice says so, keeps the match whenever it waits for a person and when its board
+// closes, counts a match that has ended and keeps its record among the last ones, and says which
+// file could not be read or written and why; the windows word and show it. Unticked, it reads and
+// writes nothing.
 #pragma once
 
+#include "memoire/archives.h"
 #include "memoire/depot.h"
 #include "memoire/ecritures.h"
 
@@ -20,8 +22,8 @@ namespace nolvara {
 
 class Session;
 
-// The files kept.
-enum class Fichier : std::uint8_t { Preferences, Partie, Statistiques };
+// The files kept; PartiesGardees, any of the matches that ended (memoire/archives.h).
+enum class Fichier : std::uint8_t { Preferences, Partie, Statistiques, PartiesGardees };
 
 class Souvenirs : public QObject {
     Q_OBJECT
@@ -48,13 +50,18 @@ public:
     // The match's next player is asked: it is kept as it stands, with, over the network, what
     // resuming it needs (lien).
     void garder(const Session& s, const std::optional<LienReseau>& lien = {});
-    // Its board has closed: a match that ended is counted and no longer kept; another is kept as
-    // it was shown.
+    // Its board has closed: a match that ended, by the rules or conceded, is counted, no longer
+    // kept to resume, and kept among the matches that ended (with lien over the network); another
+    // is kept as it was shown.
     void finDePartie(const Session& s, const std::optional<LienReseau>& lien = {});
     void remettreStatistiques();
     // Returns once every write asked so far is done.
     void attendre() { ecritures_.attendre(); }
     const Depot& depot() const { return depot_; }
+    // The matches that ended, active while the player asks to remember; its writes' failures are
+    // told by echec (Fichier::PartiesGardees).
+    Archives& archives() { return archives_; }
+    const Archives& archives() const { return archives_; }
 
 signals:
     // A file that could not be read, set aside.
@@ -69,12 +76,15 @@ private:
     void echoue(Fichier f, const Erreur& e);
     Fichier fichierDe(const QString& chemin) const;
 
+    void rendreActif(bool oui);
+
     Depot depot_;
     Ecritures ecritures_;
+    Archives archives_;
     bool actif_ = false;
     Statistiques stats_;
     std::optional<PartieRestauree> aReprendre_;
-    std::array<std::optional<Erreur>, 3> echecs_; // the last failure said, by file
+    std::array<std::optional<Erreur>, 4> echecs_; // the last failure said, by file
 };
 
 } // namespace nolvara

@@ -10,6 +10,8 @@
 #   - `man nolvara` and `man nolvara-moteur` show their English pages, `man -L fr nolvara` and
 #     `man -L fr nolvara-moteur` their French ones;
 #   - the installed desktop entry and AppStream data carry English and French (tests/paquet);
+#   - the desktop's shared MIME database knows *.nolvara as application/x-nolvara once it is
+#     installed (shared-mime-info's trigger), and forgets it once it is removed;
 #   - /usr/games/nolvara, started under a virtual X server from an empty directory, opens its
 #     settings window and keeps running; OK opens the board window, whose "Aide" hands
 #     /usr/share/nolvara/regles.pdf to xdg-open (a stand-in that writes down what it was given);
@@ -68,7 +70,8 @@ done
 for f in usr/games/nolvara usr/games/nolvara-moteur usr/share/nolvara/regles.pdf \
   usr/share/nolvara/rules.pdf usr/share/applications/org.nolvara.Nolvara.desktop \
   usr/share/icons/hicolor/scalable/apps/org.nolvara.Nolvara.svg \
-  usr/share/metainfo/org.nolvara.Nolvara.metainfo.xml usr/share/man/man6/nolvara.6.gz \
+  usr/share/metainfo/org.nolvara.Nolvara.metainfo.xml \
+  usr/share/mime/packages/org.nolvara.Nolvara.xml usr/share/man/man6/nolvara.6.gz \
   usr/share/man/man6/nolvara-moteur.6.gz usr/share/man/fr/man6/nolvara.6.gz \
   usr/share/man/fr/man6/nolvara-moteur.6.gz usr/share/doc/nolvara/copyright \
   usr/share/doc/nolvara/changelog.gz; do
@@ -137,13 +140,21 @@ bash "$racine/tests/paquet/langues.sh" /usr/share/applications/org.nolvara.Nolva
   /usr/share/metainfo/org.nolvara.Nolvara.metainfo.xml
 echo "entrée de bureau et métadonnées AppStream : anglais et français"
 
+# The file type, in the database that dpkg's trigger rebuilt.
+glob='50:application/x-nolvara:*.nolvara'
+grep -qxF "$glob" /usr/share/mime/globs2 || { echo "/usr/share/mime/globs2 has no $glob"; exit 1; }
+echo "type de fichier : *.nolvara est application/x-nolvara"
+
 # The installed game under Xvfb, started from an empty directory as from a desktop menu, with a
 # stand-in for xdg-open first in PATH: Qt hands documents to xdg-open outside GNOME and KDE. The
 # settings window is 638x452, its OK at (504+48, 376+16); the board window is 1298x799, its "Aide"
 # at (40+76, 680+24). Without a window manager the windows are drawn as they are, at 1:1. The
 # game runs in French whatever the machine's locale, so that its « Aide » is the one to open
 # regles.pdf.
-mkdir -p "$travail/vide" "$travail/faux"
+mkdir -p "$travail/vide" "$travail/faux" "$travail/maison" "$travail/execution"
+# A home and a runtime folder of its own: a Nolvara already running on this machine with the
+# user's folders would otherwise be the one asked to come forward, and this start would end.
+chmod 700 "$travail/execution"
 cat >"$travail/faux/xdg-open" <<EOF
 #!/bin/sh
 printf '%s\n' "\$@" >>"$travail/xdg-open.args"
@@ -152,7 +163,8 @@ chmod +x "$travail/faux/xdg-open"
 cd "$travail/vide"
 statut=0
 env -u QT_QPA_PLATFORM -u XDG_CURRENT_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION \
-  -u GNOME_DESKTOP_SESSION_ID -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 LANGUAGE=fr \
+  -u GNOME_DESKTOP_SESSION_ID -u LC_ALL -u LC_MESSAGES -u XDG_CONFIG_HOME -u XDG_DATA_HOME \
+  LANG=fr_FR.UTF-8 LANGUAGE=fr HOME="$travail/maison" XDG_RUNTIME_DIR="$travail/execution" \
   PATH="$travail/faux:$PATH" \
   xvfb-run -a -s "-screen 0 1600x1000x24" bash -c '
   set -uo pipefail
@@ -199,4 +211,6 @@ echo "nolvara lancé sous Xvfb depuis /usr/games : fenêtres ouvertes, « Aide �
 cd /
 purger
 [ ! -e /usr/games/nolvara ] || { echo "/usr/games/nolvara left after removing the package"; exit 1; }
+! grep -qF 'application/x-nolvara' /usr/share/mime/globs2 ||
+  { echo "application/x-nolvara left in /usr/share/mime/globs2 after removing the package"; exit 1; }
 echo "paquet désinstallé"

@@ -457,6 +457,22 @@
         <source>Vous jouez Nord (Joueur 2)</source>
         <translation>You play North (Player 2)</translation>
     </message>
+    <message>
+        <source>La partie gardée n&apos;a pas pu être lue : %1.</source>
+        <translation>A kept match could not be read: %1.</translation>
+    </message>
+    <message>
+        <source>Les parties gardées n&apos;ont pas pu être enregistrées : %1.</source>
+        <translation>The kept matches could not be saved: %1.</translation>
+    </message>
+    <message>
+        <source>La partie du fichier %1 n&apos;a pas pu être lue : %2.</source>
+        <translation>The match in the file %1 could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2.</source>
+        <translation>The match could not be saved in %1: %2.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

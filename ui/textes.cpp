@@ -326,4 +326,22 @@ QString nomDesRegles() {
     return Jeu::tr("regles.pdf", "the file name of the rules document in this language");
 }
 
+QString messagePartieGardee(const Probleme& p) {
+    return Jeu::tr("La partie gardée n'a pas pu être lue : %1.").arg(texteErreur(p.erreur)) +
+           QLatin1Char(' ') + miseDeCote(p.miseDeCote);
+}
+
+QString messageEcriturePartiesGardees(const Erreur& e) {
+    return Jeu::tr("Les parties gardées n'ont pas pu être enregistrées : %1.").arg(texteErreur(e));
+}
+
+QString messageFichierPartie(const QString& chemin, const Erreur& e) {
+    return Jeu::tr("La partie du fichier %1 n'a pas pu être lue : %2.").arg(chemin, texteErreur(e));
+}
+
+QString messageEcritureFichierPartie(const QString& chemin, const Erreur& e) {
+    return Jeu::tr("La partie n'a pas pu être enregistrée dans %1 : %2.")
+        .arg(chemin, texteErreur(e));
+}
+
 } // namespace nolvara

@@ -91,4 +91,17 @@ QString messageEcriturePartie(const Erreur& e);
 QString messageEcritureStatistiques(const Erreur& e);
 QString messageEcriturePreferences(const Erreur& e);
 
+// A kept match that ended could not be read, and where it was set aside: "La partie gardée n'a
+// pas pu être lue : <raison>. Le fichier a été mis de côté : <chemin>."
+QString messagePartieGardee(const Probleme& p);
+// "Les parties gardées n'ont pas pu être enregistrées : <raison>."
+QString messageEcriturePartiesGardees(const Erreur& e);
+// A match's file named to be opened that is not a record that reads: "La partie du fichier
+// <chemin> n'a pas pu être lue : <raison>."
+QString messageFichierPartie(const QString& chemin, const Erreur& e);
+
+// A match that could not be written where the player chose: "La partie n'a pas pu être
+// enregistrée dans <chemin> : <raison>."
+QString messageEcritureFichierPartie(const QString& chemin, const Erreur& e);
+
 } // namespace nolvara

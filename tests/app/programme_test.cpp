@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program ($NOLVARA_PROGRAMME) under Qt's offscreen platform, its XDG folders in a
-// temporary directory: one program per set of files, and the end of a session as a close.
+// temporary directory: one program per set of files, a later start handing a match's file to the
+// first, and the end of a session as a close.
 #include "app/instance.h"
+#include "memoire/enregistrement.h"
 #include "memoire/preferences.h"
 
 #include <QCryptographicHash>
@@ -85,8 +87,9 @@ private:
                nomInstance(d.configNolvara(), d.donneesNolvara()) + ".lock";
     }
 
-    // The program, started with these folders.
-    QProcess& lancer(const Dossiers& d) {
+    // The program, started with these folders, the arguments, from the folder ici.
+    QProcess& lancer(const Dossiers& d, const QStringList& arguments = {},
+                     const QString& ici = {}) {
         auto p = std::make_unique<QProcess>();
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("QT_QPA_PLATFORM", "offscreen");
@@ -95,7 +98,8 @@ private:
         env.insert("XDG_CONFIG_HOME", d.config);
         env.insert("XDG_DATA_HOME", d.donnees);
         p->setProcessEnvironment(env);
-        p->start(qEnvironmentVariable("NOLVARA_PROGRAMME"), {});
+        if (!ici.isEmpty()) p->setWorkingDirectory(ici);
+        p->start(qEnvironmentVariable("NOLVARA_PROGRAMME"), arguments);
         programmes_.push_back(std::move(p));
         return *programmes_.back();
     }
@@ -181,6 +185,47 @@ private slots:
         QByteArray erreurs;
         QTRY_VERIFY((erreurs += premier.readAllStandardError()).contains(kAppelee));
         QCOMPARE(erreurs.count(kAppelee), 1);
+        QVERIFY(terminer(premier));
+    }
+
+    // A second start given a match's file, by a path relative to where it was started, hands
+    // the file's absolute path to the first, which opens it, and ends at once with status 0,
+    // having read and written nothing of the player's files. A file that is not a record changes
+    // nothing either.
+    void fichierTransmis() {
+        const Dossiers d = dossiers("a");
+        poser(d.preferences(), "[General]\nseSouvenir=true\n");
+        QProcess& premier = lancer(d);
+        QVERIFY(enBoucle(premier, d));
+        Session s{Partie{}};
+        s.jouer({2, 3});
+        s.abandonner(false);
+        const QString ici = dossier_->path() + "/ailleurs";
+        const QString chemins[] = {ici + "/une partie.nolvara", ici + "/deux\nlignes.nolvara",
+                                   ici + "/pas une partie.nolvara"};
+        poser(chemins[0],
+              QByteArray::fromStdString(ecrireEnregistrement(enregistrementDe(s)).valeur()));
+        poser(chemins[1], contenu(chemins[0]));
+        poser(chemins[2], "{}");
+        const auto avant = etat(d);
+
+        QByteArray erreurs;
+        for (const QString& chemin : chemins) {
+            QElapsedTimer t;
+            t.start();
+            QProcess& second = lancer(d, {QFileInfo(chemin).fileName()}, ici);
+            QVERIFY(second.waitForFinished(kAttenteMs));
+            QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(second.exitCode(), 0);
+            QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
+            const QByteArray ligne =
+                "nolvara : un autre lancement demande d'ouvrir " + QFile::encodeName(chemin) + "\n";
+            QTRY_VERIFY((erreurs += premier.readAllStandardError()).contains(ligne));
+            QCOMPARE(erreurs.count(ligne), 1);
+        }
+        QCOMPARE(erreurs.count(kAppelee), 3);
+        QCOMPARE(etat(d), avant);
+        QCOMPARE(premier.state(), QProcess::Running);
         QVERIFY(terminer(premier));
     }
 

@@ -5,8 +5,11 @@
 // with one of two large saves in turn until it is killed with SIGKILL; whenever that lands in
 // the middle of a write, the save must still read back whole, the old one or the new one. The
 // saves are made once, here, and handed to each child as files: the child's time goes to
-// writing, through ecrireAtomique as every write of the Depot.
+// writing, through ecrireAtomique as every write of the Depot. Started with --garder-en-boucle,
+// it keeps matches that ended as the kept matches are kept, one new file after another with the
+// oldest removed beyond a few: every file left must read whole.
 #include "essais/enregistrements.h"
+#include "memoire/archives.h"
 #include "memoire/depot.h"
 #include "memoire/fichiers.h"
 #include "ui/textes.h"
@@ -58,15 +61,25 @@ std::string lireSource(const char* chemin) {
     return lu ? lu.valeur().toStdString() : std::string();
 }
 
-// The child: "d" before each write and "f" after it, on an unbuffered stdout.
-int ecrireEnBoucle(const char* dossier, const char* source0, const char* source1) {
+constexpr std::size_t kGardees = 4; // the kept matches that the child keeps
+
+// The child: "d" before each write and "f" after it, on an unbuffered stdout. A save replaced,
+// or a match kept (garder).
+int ecrireEnBoucle(bool garder, const char* dossier, const char* source0, const char* source1) {
     std::setvbuf(stdout, nullptr, _IONBF, 0);
     const Depot d = depot(QString::fromLocal8Bit(dossier));
     const std::string t[2] = {lireSource(source0), lireSource(source1)};
     if (t[0].empty() || t[1].empty()) return 2;
-    for (int i = 0;; i = 1 - i) {
+    for (std::int64_t n = 0;; ++n) {
+        const std::string& texte = t[n % 2];
         std::fputs("d", stdout);
-        if (ecrireAtomique(d.cheminPartie(), t[i])) return 1;
+        const std::optional<Erreur> e =
+            garder ? Archives::ecrireEtElaguer(d.dossierParties(),
+                                               d.dossierParties() + "/" +
+                                                   Archives::nomDe(1'000'000 + n, texte),
+                                               texte, kGardees)
+                   : ecrireAtomique(d.cheminPartie(), texte);
+        if (e) return 1;
         std::fputs("f", stdout);
     }
 }
@@ -76,12 +89,40 @@ int ecrireEnBoucle(const char* dossier, const char* source0, const char* source1
 class TestCoupure : public QObject {
     Q_OBJECT
 
+private:
+    // Every kept match reads whole, one of the two; no more of them than a kill between a write
+    // and the removal of the oldest leaves.
+    void verifierGardees(const Depot& d) {
+        Ecritures w;
+        Archives archives(d, w);
+        archives.activer(true);
+        const QStringList noms = QDir(d.dossierParties()).entryList({"*.nolvara"}, QDir::Files);
+        QVERIFY(!noms.isEmpty());
+        QVERIFY2(noms.size() <= static_cast<qsizetype>(kGardees) + 1, qPrintable(noms.join(' ')));
+        for (const QString& nom : noms) {
+            const Lu<std::optional<EnregistrementPartie>> lu =
+                archives.lire(d.dossierParties() + "/" + nom);
+            QVERIFY2(!lu.probleme,
+                     lu.probleme ? qPrintable(messagePartieGardee(*lu.probleme)) : "");
+            QVERIFY(lu.valeur);
+            QVERIFY(lu.valeur->coups == enregistrement(0).coups ||
+                    lu.valeur->coups == enregistrement(1).coups);
+        }
+    }
+
 private slots:
+    void ecritureInterrompue_data() {
+        QTest::addColumn<bool>("garder");
+        QTest::newRow("la sauvegarde") << false;
+        QTest::newRow("les parties gardées") << true;
+    }
+
     void ecritureInterrompue() {
+        QFETCH(bool, garder);
         QTemporaryDir dossier, sources;
         QVERIFY(dossier.isValid() && sources.isValid());
         const Depot d = depot(dossier.path());
-        QStringList arguments{"--ecrire-en-boucle", dossier.path()};
+        QStringList arguments{garder ? "--garder-en-boucle" : "--ecrire-en-boucle", dossier.path()};
         for (int i = 0; i < 2; ++i) {
             arguments << sources.filePath(QString::number(i));
             QFile f(arguments.back());
@@ -108,6 +149,10 @@ private slots:
             sortie += enfant.readAllStandardOutput();
             if (sortie.endsWith('d')) ++auMilieu;
 
+            if (garder) {
+                verifierGardees(d);
+                continue;
+            }
             const Lu<std::optional<PartieRestauree>> lu = d.lirePartie();
             QVERIFY2(!lu.probleme, lu.probleme ? qPrintable(messagePartie(*lu.probleme)) : "");
             QVERIFY(lu.valeur);
@@ -125,7 +170,9 @@ private slots:
 
 int main(int argc, char** argv) {
     if (argc == 5 && std::strcmp(argv[1], "--ecrire-en-boucle") == 0)
-        return nolvara::ecrireEnBoucle(argv[2], argv[3], argv[4]);
+        return nolvara::ecrireEnBoucle(false, argv[2], argv[3], argv[4]);
+    if (argc == 5 && std::strcmp(argv[1], "--garder-en-boucle") == 0)
+        return nolvara::ecrireEnBoucle(true, argv[2], argv[3], argv[4]);
     QCoreApplication app(argc, argv);
     nolvara::TestCoupure t;
     return QTest::qExec(&t, argc, argv);

@@ -7,6 +7,7 @@
 // no temporary file beside it; once space is freed, the write goes through. Mounting needs root:
 // elsewhere the test says why and is skipped.
 #include "essais/enregistrements.h"
+#include "memoire/archives.h"
 #include "memoire/depot.h"
 #include "memoire/ecritures.h"
 
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <sched.h>
 #include <sys/mount.h>
@@ -186,6 +188,55 @@ private slots:
         w.attendre();
         QTRY_COMPARE(issues, (QStringList{f.chemin + " | " + pleine, f.chemin}));
         QCOMPARE(contenu(f.chemin), avant);
+    }
+
+    // The matches kept once ended, as many as they may be: a new one that the disk cannot hold
+    // is not written, and none of the old ones goes to make room for it; the failure names the
+    // file. Once space is freed, it is written and the oldest goes.
+    void partiesGardeesSurDisquePlein() {
+        const Depot d(montage_ + "/donnees/nolvara", montage_ + "/config/nolvara/nolvara.conf");
+        Ecritures w;
+        Archives a(d, w, 3);
+        a.activer(true);
+        QStringList issues;
+        connect(&w, &Ecritures::echec, this, [&](const QString& chemin, const Erreur& erreur) {
+            issues << chemin + " | " + QString::fromStdString(erreur.detail);
+        });
+        connect(&w, &Ecritures::reussite, this, [&](const QString& chemin) { issues << chemin; });
+        // The file of a match conceded after its first moves, kept; empty when it is refused.
+        const auto garder = [&](std::int64_t fin, std::size_t coups) -> QString {
+            Session s =
+                *Session::reprendre(partie(1).reglages, std::span(partie(1).coups).first(coups));
+            s.abandonner(true);
+            const EnregistrementPartie e = enregistrementDe(s, {}, fin);
+            if (a.ajouter(e)) return {};
+            w.attendre();
+            return d.dossierParties() + "/" +
+                   Archives::nomDe(fin, ecrireEnregistrement(e).valeur());
+        };
+        QStringList anciens;
+        for (int i = 0; i < 3; ++i) anciens << garder(1000 + i, 20 + i);
+        QTRY_COMPARE(issues, anciens);
+        std::map<QString, QByteArray> avant;
+        for (const QString& f : anciens) avant[f] = contenu(f);
+        const QStringList presents = fichiers();
+
+        QVERIFY(remplir(0));
+        issues.clear();
+        // Some kilobytes: more than the disk has left.
+        const QString nouveau = garder(2000, 3000);
+        QTRY_COMPARE(issues,
+                     QStringList{nouveau + " | " + nouveau + " : " + qt_error_string(ENOSPC)});
+        QCOMPARE(fichiers(), presents);
+        for (const auto& [f, octets] : avant) QCOMPARE(contenu(f), octets);
+
+        QVERIFY(QFile::remove(remplissage()));
+        issues.clear();
+        QCOMPARE(garder(2000, 3000), nouveau);
+        QTRY_COMPARE(issues, QStringList{nouveau});
+        QVERIFY(!QFileInfo::exists(anciens[0]));
+        QCOMPARE(a.lister().size(), std::size_t{3});
+        QCOMPARE(a.lister().front().chemin, nouveau);
     }
 };
 

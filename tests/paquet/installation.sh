@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # cmake --install into a scratch root: every file lands where the desktop, man and the game look for
-# it, the rules in both languages are at ../share/nolvara from the programs, man finds the English
+# it (the file type of a match's record among them), the rules in both languages are at ../share/nolvara from the programs, man finds the English
 # pages by default and the French ones with -L fr, the desktop entry names the installed icon and
 # program, and AppStream accepts the tree as a whole.
 #   installation.sh BUILD ROOT APP_ID [PROGRAM...]
@@ -15,7 +15,8 @@ cmake --install "$build" --prefix "$racine" >/dev/null
 
 echec=0
 for f in "share/applications/$id.desktop" "share/icons/hicolor/scalable/apps/$id.svg" \
-  "share/metainfo/$id.metainfo.xml" share/nolvara/regles.pdf share/nolvara/rules.pdf \
+  "share/metainfo/$id.metainfo.xml" "share/mime/packages/$id.xml" share/nolvara/regles.pdf \
+  share/nolvara/rules.pdf \
   share/man/man6/nolvara.6.gz share/man/fr/man6/nolvara.6.gz share/doc/nolvara/copyright \
   share/doc/nolvara/changelog.gz; do
   [ -s "$racine/$f" ] || { echo "not installed: $f"; echec=1; }
