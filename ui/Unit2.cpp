@@ -56,6 +56,7 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     boutonRetablir = bouton({345, 680, 120, 49}, [this] { arbitre_.retablir(); });
     boutonConseil = bouton({477, 680, 120, 49}, [this] { gestes_.conseiller(); });
     boutonAbandonner = bouton({1154, 680, 120, 49}, &TForm2::abandonner);
+    boutonRevoir = bouton({1154, 739, 120, 49}, &TForm2::revoirDemande); // below, in the margin
     const auto ligne = [this](QRect r, Qt::Alignment a) {
         auto* l = new QLabel(this);
         l->setAlignment(a | Qt::AlignVCenter);
@@ -66,7 +67,8 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     };
     ligneConseil = ligne({617, 680, 525, 49}, Qt::AlignLeft);
     ligneCamp = ligne({760, 24, 514, 31}, Qt::AlignRight);
-    QWidget::setTabOrder(boutonAbandonner, PaintBox1);
+    QWidget::setTabOrder(boutonAbandonner, boutonRevoir);
+    QWidget::setTabOrder(boutonRevoir, PaintBox1);
 
     retraduire();
     disposition_.appliquer(1.0);
@@ -101,6 +103,7 @@ void TForm2::retraduire() {
     boutonRetablir->setText(tr("Rétablir"));
     boutonConseil->setText(tr("Conseil"));
     boutonAbandonner->setText(tr("Abandonner"));
+    boutonRevoir->setText(tr("Revoir"));
     PaintBox1->setAccessibleName(textePlateau());
     if (statut_) {
         Label1->setText(texteStatut(*statut_));
@@ -148,6 +151,11 @@ void TForm2::peindre(bool maintenant) {
     boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
     boutonConseil->setEnabled(repos);
     boutonAbandonner->setEnabled(!ferme_ && isVisible() && arbitre_.peutAbandonner());
+    const Session& s = arbitre_.session();
+    const bool distant =
+        s.joueur(true) == SorteJoueur::Distant || s.joueur(false) == SorteJoueur::Distant;
+    boutonRevoir->setEnabled(!ferme_ && isVisible() && s.enregistrable() &&
+                             (!distant || finie(s.partie())));
     ligneConseil->setText(presentation_.texteInfo(profondeurConseil_));
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }
