@@ -410,7 +410,7 @@ void FenetreRevue::dire(const QString& texte) {
 void FenetreRevue::closeEvent(QCloseEvent* e) {
     // Stopped at once; its thread ends on its own, unwaited for.
     analyse->arreter();
-    QDialog::closeEvent(e);
+    e->accept(); // QDialog's own would ask reject(), which closes
 }
 
 } // namespace nolvara
