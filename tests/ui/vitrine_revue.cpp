@@ -8,8 +8,9 @@
 //
 //   vitrine_revue [--anglais] [--captures DOSSIER] [--profondeur N]
 //
-// Saves DOSSIER/revue.png (the screen with the review), DOSSIER/parties.png (the screen with the
-// settings window and the list of kept matches) and prints where each window lies.
+// Saves DOSSIER/revue.png (the screen with the review), DOSSIER/reglages.png (with the settings
+// window), DOSSIER/parties.png (with the list of kept matches over it) and prints where each
+// window lies.
 #include "tests/commun/matchs.h"
 #include "ui/Unit1.h"
 #include "ui/graphique.h"
@@ -74,6 +75,9 @@ int main(int argc, char* argv[]) {
     const EnregistrementPartie e = matchDeDemonstration();
     FenetreRevue revue(&reglages);
     revue.choisirProfondeur(profondeur);
+    // Nothing is written: the buttons show as the program has them.
+    revue.enregistrer = [](const EnregistrementPartie&, const QString&) { return QString(); };
+    reglages.fenetreParties->supprimer = [](const QString&) { return QString(); };
     const auto capture = [&](const QString& nom) {
         QScreen* ecran = revue.screen();
         ecran->grabWindow(0).save(dossier + QLatin1Char('/') + nom);
@@ -101,12 +105,15 @@ int main(int argc, char* argv[]) {
             };
             reglages.fenetreParties->setDernierePartie(e);
             reglages.show();
-            reglages.boutonParties->click();
             QTimer::singleShot(800, &revue, [&] {
                 placer("réglages", reglages);
-                placer("parties", *reglages.fenetreParties);
-                capture(QStringLiteral("parties.png"));
-                QApplication::quit();
+                capture(QStringLiteral("reglages.png"));
+                reglages.boutonParties->click();
+                QTimer::singleShot(800, &revue, [&] {
+                    placer("parties", *reglages.fenetreParties);
+                    capture(QStringLiteral("parties.png"));
+                    QApplication::quit();
+                });
             });
         });
     });
