@@ -152,7 +152,7 @@ FenetreRevue::FenetreRevue(QWidget* parent) : QDialog(parent) {
             [this](const QModelIndex& i) {
                 if (i.isValid()) allerA(modele->positionDe(i));
             });
-    connect(choixProfondeur, &QSpinBox::valueChanged, this, &FenetreRevue::choisirProfondeur);
+    connect(choixProfondeur, &QSpinBox::valueChanged, this, &FenetreRevue::montrerProfondeur);
     connect(boutonJouerDIci, &QPushButton::clicked, this, &FenetreRevue::jouerDIci);
     connect(boutonEnregistrer, &QPushButton::clicked, this, &FenetreRevue::demanderFichier);
     creerRaccourcis();
@@ -265,7 +265,7 @@ QString FenetreRevue::ouvrir(const EnregistrementPartie& e) {
     raise();
     activateWindow();
     listeCoups->setFocus(Qt::OtherFocusReason);
-    choisirProfondeur(profondeur());
+    montrerProfondeur();
     return {};
 }
 
@@ -289,7 +289,12 @@ const Analyse* FenetreRevue::analyseAffichee() const {
 }
 
 void FenetreRevue::choisirProfondeur(int p) {
-    if (choixProfondeur->value() != p) return choixProfondeur->setValue(p); // comes back here
+    choixProfondeur->setValue(p); // montrerProfondeur() when it changes
+}
+
+// The values at the depth chosen: at once when found before, else from an analysis, which stops
+// the one that ran.
+void FenetreRevue::montrerProfondeur() {
     if (!revue_) return;
     const Analyse* a = analyseAffichee();
     montrerAnalyse(a);
@@ -298,7 +303,7 @@ void FenetreRevue::choisirProfondeur(int p) {
         montrerAvancement(revue_->nbCoups(), revue_->nbCoups());
         return;
     }
-    analyse->lancer(coups_, p);
+    analyse->lancer(coups_, profondeur());
 }
 
 void FenetreRevue::analyseTerminee(const Analyse& a) {

@@ -98,6 +98,7 @@ private:
     void montrerAnalyse(const Analyse* a);
     void montrerPosition();
     void montrerAvancement(std::size_t faits, std::size_t total);
+    void montrerProfondeur();
     void analyseTerminee(const Analyse& a);
     void demanderFichier();
     void dire(const QString& texte);

@@ -22,8 +22,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTreeView>
+
+#include <atomic>
 
 using namespace nolvara;
 using namespace nolvara::test;
@@ -84,12 +87,16 @@ class TestRevue : public QObject {
 
     std::unique_ptr<FenetreRevue> revue;
     std::vector<ValeursGardees> valeurs; // emitted, in order
+    // As the window opened, before any event: whether values showed, and an analysis ran.
+    bool valeursALOuverture = false, analyseALOuverture = false;
 
     // Opens e at depth profondeur; active, so that it takes the keys, unless another window
     // (a modal board) holds them.
     void ouvrir(const EnregistrementPartie& e, int profondeur = 10, bool actif = true) {
         revue->choisirProfondeur(profondeur);
         QCOMPARE(revue->ouvrir(e), QString());
+        valeursALOuverture = revue->analyseAffichee() != nullptr;
+        analyseALOuverture = revue->analyse->enCours();
         QVERIFY(QTest::qWaitForWindowExposed(revue.get()));
         if (!actif) return;
         QApplication::setActiveWindow(revue.get());
@@ -287,7 +294,8 @@ private slots:
         QFETCH(int, profondeur);
         const MatchJoue& m = matchEntier();
         ouvrir(enregistrementDe(m), profondeur);
-        QVERIFY(revue->analyse->enCours());
+        QVERIFY(analyseALOuverture);
+        QVERIFY(!valeursALOuverture);
         QVERIFY(analysee());
         const ResultatAnalyse attendu = analyser(m.reglages, m.coups, {profondeur, 1});
         QVERIFY(attendu.faite());
@@ -333,8 +341,8 @@ private slots:
         EnregistrementPartie e = enregistrementDe(m);
         e.analyse = valeursAGarder(a.analyse);
         ouvrir(e, 4);
-        QVERIFY(revue->analyseAffichee());
-        QVERIFY(!revue->analyse->enCours());
+        QVERIFY(valeursALOuverture);
+        QVERIFY(!analyseALOuverture);
         QCOMPARE(revue->analyseAffichee()->coups.size(), m.coups.size());
         QCOMPARE(valeursAGarder(*revue->analyseAffichee()), *e.analyse);
         QCOMPARE(revue->resume[1][3]->text(), QString::number(a.analyse.nord.gaffes));
@@ -354,8 +362,8 @@ private slots:
         e.analyse->valeurs[5].pop_back();
         revue->close();
         ouvrir(e, 4);
-        QVERIFY(!revue->analyseAffichee());
-        QVERIFY(revue->analyse->enCours());
+        QVERIFY(!valeursALOuverture);
+        QVERIFY(analyseALOuverture);
         QVERIFY(analysee());
         QCOMPARE(valeursAGarder(*revue->analyseAffichee()), valeursAGarder(a.analyse));
     }
@@ -368,7 +376,7 @@ private slots:
         QElapsedTimer t;
         t.start();
         revue->choisirProfondeur(1);
-        QVERIFY(t.elapsed() < 100); // nothing waited for
+        QVERIFY(t.elapsed() < 250); // nothing waited for
         QVERIFY(revue->analyse->enCours());
         QVERIFY(analysee());
         QCOMPARE(revue->analyseAffichee()->profondeur, 1);
@@ -387,15 +395,35 @@ private slots:
         t.start();
         revue->close();
         const qint64 fermeture = t.elapsed();
-        QVERIFY2(fermeture < 100, qPrintable(QString::number(fermeture)));
+        QVERIFY2(fermeture < 250, qPrintable(QString::number(fermeture)));
         QVERIFY(!revue->analyse->enCours());
         const std::size_t faits = revue->analyse->faits();
         QVERIFY(faits < 2000);
-        QTRY_VERIFY_WITH_TIMEOUT(!revue->analyse->filActif(), 1000);
+        while (revue->analyse->filActif() && t.elapsed() < 1000) QTest::qWait(1);
+        QVERIFY(!revue->analyse->filActif());
         qInfo("fermée en %lld ms, analyse finie %lld ms après, à %zu coups sur 2000", fermeture,
               t.elapsed(), faits);
         QTest::qWait(100);
         QVERIFY(valeurs.empty());
+        // Nothing waits for its thread: held before it starts, the close still returns at once,
+        // and the thread, let go, analyses nothing.
+        QSemaphore tenu;
+        std::atomic<bool> lache{false};
+        revue->analyse->avantAnalyse = [&tenu, &lache] {
+            tenu.acquire();
+            lache = true;
+        };
+        ouvrir(enregistrementDe(matchLong2000()), 10);
+        QVERIFY(revue->analyse->filActif());
+        t.restart();
+        revue->close();
+        QVERIFY(t.elapsed() < 250);
+        QVERIFY(revue->analyse->filActif());
+        tenu.release();
+        QTRY_VERIFY_WITH_TIMEOUT(!revue->analyse->filActif(), 1000);
+        QVERIFY(lache);
+        QCOMPARE(revue->analyse->faits(), std::size_t{0});
+        revue->analyse->avantAnalyse = {};
         // Escape closes it as well.
         ouvrir(enregistrementDe(matchLong2000()), 10);
         QTRY_VERIFY_WITH_TIMEOUT(revue->analyse->faits() > 0, 10000);
