@@ -12,6 +12,7 @@
 #include "ui/plateau_revue.h"
 #include "ui/textes.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -75,6 +76,9 @@ FenetreRevue::FenetreRevue(QWidget* parent) : QDialog(parent) {
     setFont(policeSegoe(12));
     setSizeGripEnabled(true);
     setAttribute(Qt::WA_QuitOnClose, false);
+    // Over whatever window is up, the modal board included, whichever window it belongs to;
+    // the windows behind wait for it.
+    setWindowModality(Qt::ApplicationModal);
 
     plateau = new PlateauRevue(this);
     ligneStatut = new QLabel(this);
@@ -406,7 +410,12 @@ void FenetreRevue::enregistrerSous(const QString& chemin) {
 }
 
 void FenetreRevue::dire(const QString& texte) {
-    QWidget* sur = isVisible() || !parentWidget() ? this : parentWidget()->window();
+    // Hidden, over the window that takes the input: a modal one, or its own.
+    QWidget* sur = this;
+    if (!isVisible() && QApplication::activeModalWidget())
+        sur = QApplication::activeModalWidget();
+    else if (!isVisible() && parentWidget())
+        sur = parentWidget()->window();
     boite_ = boite(sur, texte);
     boite_->open();
     emit messageAffiche(texte);

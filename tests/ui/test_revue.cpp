@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSemaphore>
 #include <QSpinBox>
@@ -236,6 +237,26 @@ private slots:
         sans.dernierCoup = {};
         ici.montrer(sans);
         QVERIFY(ici.grab().toImage() != attendue);
+    }
+
+    // Opened over the board, which is modal, the review takes the keys and clicks, whichever
+    // window it belongs to.
+    void pardessusLePlateau() {
+        Banc banc(4);
+        QVERIFY(banc.ouvrir(2));
+        for (int i = 0; i < 3; ++i) jouerPremierCoup(banc);
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(banc.form2));
+        revue = std::make_unique<FenetreRevue>(banc.form1);
+        const auto avantLeBanc = qScopeGuard([this] { revue.reset(); }); // a child of its window
+        ouvrir(nolvara::enregistrementDe(banc.arbitre->session()));
+        QTest::keyClick(revue->windowHandle(), Qt::Key_End);
+        QCOMPARE(revue->position(), std::size_t{3});
+        QTest::mouseClick(revue->graphique, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(static_cast<int>(revue->graphique->abscisse(1)),
+                                 revue->graphique->height() / 2));
+        QCOMPARE(revue->position(), std::size_t{1});
+        revue->close();
+        QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(banc.form2));
     }
 
     // Screen readers find the list and the graph by their names, and the board's pits.
