@@ -9,6 +9,7 @@
 #include "ui/graphique.h"
 #include "ui/liste_coups.h"
 #include "ui/paintbox.h"
+#include "ui/parties.h"
 #include "ui/plateau_revue.h"
 #include "ui/textes.h"
 
@@ -363,6 +364,10 @@ void FenetreRevue::montrerPosition() {
     QString statut = texteStatut(p) + QStringLiteral(" — ") +
                      (position_ == 0 ? tr("début de la partie, %n coup(s) en tout", "", int(n))
                                      : tr("coup %1 sur %2").arg(position_).arg(n));
+    // At the end, how the match ended, a concession included.
+    const EnregistrementPartie& e = revue_->enregistrement;
+    if (position_ == n && finie(e.partie))
+        statut += QStringLiteral(" — ") + texteResultat(entreeDe(e));
     ligneStatut->setText(statut);
     QString description = tr("Coup %1 sur %2").arg(position_).arg(n);
     if (const Analyse* a = analyseAffichee(); a && position_ > 0)

@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QSemaphore>
 #include <QSpinBox>
+#include <QTranslator>
 #include <QTreeView>
 
 #include <atomic>
@@ -115,7 +116,13 @@ class TestRevue : public QObject {
     }
     const Partie& montree() const { return revue->plateau->surface()->vue().partie; }
 
+    QTranslator francais_; // its plurals, as the settings window installs them
+
 private slots:
+    void initTestCase() {
+        QVERIFY(francais_.load(QStringLiteral(":/traductions/nolvara_fr")));
+        QCoreApplication::installTranslator(&francais_);
+    }
     void init() {
         revue = std::make_unique<FenetreRevue>();
         valeurs.clear();
@@ -452,6 +459,44 @@ private slots:
         QVERIFY(!revue->isVisible());
         QVERIFY(!revue->analyse->enCours());
         QTRY_VERIFY_WITH_TIMEOUT(!revue->analyse->filActif(), 1000);
+    }
+
+    // The status line says the round, the score and the move, and at the end how the match
+    // ended, a concession included; a record without a move shows its opening.
+    void ligneDeStatut() {
+        const MatchJoue& m = matchEntier();
+        EnregistrementPartie e = enregistrementDe(m);
+        ouvrir(e);
+        QCOMPARE(revue->ligneStatut->text(),
+                 QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0 — début de la partie, %1 "
+                                "coups en tout")
+                     .arg(m.coups.size()));
+        revue->allerA(m.coups.size());
+        QVERIFY(revue->ligneStatut->text().endsWith(
+            QStringLiteral("coup %1 sur %1 — Gagnée par Sud").arg(m.coups.size())));
+        QVERIFY(sudGagne(m.partie));
+        revue->allerA(m.coups.size() - 1);
+        QVERIFY(revue->ligneStatut->text().endsWith(
+            QStringLiteral("coup %1 sur %2").arg(m.coups.size() - 1).arg(m.coups.size())));
+
+        e.coups.resize(12);
+        e.partie = revue->revue()->positions[12];
+        e.partie.issue = IssuePartie::AbandonSud;
+        ouvrir(e);
+        revue->allerA(12);
+        QVERIFY(revue->ligneStatut->text().endsWith(QStringLiteral("— Abandonnée par Sud")));
+        QVERIFY(revue->boutonJouerDIci->isEnabled()); // the moves may go on
+
+        e.coups.clear();
+        e.partie = ouvrirPartie(e.reglages, false).partie;
+        ouvrir(e);
+        QCOMPARE(revue->revue()->nbCoups(), std::size_t{0});
+        QCOMPARE(revue->modele->rowCount(), 0);
+        touche(Qt::Key_End);
+        QCOMPARE(revue->position(), std::size_t{0});
+        QCOMPARE(montree(), e.partie);
+        QVERIFY(analysee());
+        QCOMPARE(revue->resume[0][4]->text(), QStringLiteral("0,0"));
     }
 
     // A record that does not play again is refused with its reason, and nothing shows.
