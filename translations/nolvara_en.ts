@@ -688,11 +688,6 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
 <context>
     <name>nolvara::FenetreRevue</name>
     <message>
-        <source>,</source>
-        <comment>the decimal separator of the average loss</comment>
-        <translation>.</translation>
-    </message>
-    <message>
         <source>Cette partie ne peut pas être revue : elle compte plus de %1 coups.</source>
         <translation>This match cannot be reviewed: it has more than %1 moves.</translation>
     </message>
@@ -728,22 +723,6 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
     <message>
         <source>Nord</source>
         <translation>North</translation>
-    </message>
-    <message>
-        <source>Imprécisions ?!</source>
-        <translation>Inaccuracies ?!</translation>
-    </message>
-    <message>
-        <source>Erreurs ?</source>
-        <translation>Mistakes ?</translation>
-    </message>
-    <message>
-        <source>Gaffes ??</source>
-        <translation>Blunders ??</translation>
-    </message>
-    <message>
-        <source>Perte moyenne</source>
-        <translation>Average loss</translation>
     </message>
     <message>
         <source>Profondeur de la revue :</source>
@@ -871,6 +850,38 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
     <message>
         <source>Marque</source>
         <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ResumeRevue</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator of the average loss</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Imprécisions ?!</source>
+        <translation>Inaccuracies ?!</translation>
+    </message>
+    <message>
+        <source>Erreurs ?</source>
+        <translation>Mistakes ?</translation>
+    </message>
+    <message>
+        <source>Gaffes ??</source>
+        <translation>Blunders ??</translation>
+    </message>
+    <message>
+        <source>Perte moyenne</source>
+        <translation>Average loss</translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
     </message>
 </context>
 <context>

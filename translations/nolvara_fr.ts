@@ -666,11 +666,6 @@ d&apos;autre (docs/protocole.md).
 <context>
     <name>nolvara::FenetreRevue</name>
     <message>
-        <source>,</source>
-        <comment>the decimal separator of the average loss</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Cette partie ne peut pas être revue : elle compte plus de %1 coups.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -705,22 +700,6 @@ d&apos;autre (docs/protocole.md).
     </message>
     <message>
         <source>Nord</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Imprécisions ?!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erreurs ?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaffes ??</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Perte moyenne</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -848,6 +827,38 @@ d&apos;autre (docs/protocole.md).
     </message>
     <message>
         <source>Marque</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ResumeRevue</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator of the average loss</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprécisions ?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreurs ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaffes ??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perte moyenne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,6 +6,9 @@
 #include "ui/revue_partie.h"
 
 #include <QFont>
+#include <QHeaderView>
+#include <QStyle>
+#include <QTreeView>
 
 #include <algorithm>
 
@@ -31,6 +34,55 @@ QString nomMarque(Marque m) {
         break;
     }
     return {};
+}
+
+QTreeView* creerListeCoups(ModeleCoups* modele, QWidget* parent) {
+    auto* v = new QTreeView(parent);
+    v->setModel(modele);
+    v->setUniformRowHeights(true); // a record of any length lists at once
+    v->setRootIsDecorated(false);
+    v->setItemsExpandable(false);
+    v->setIndentation(0);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setAllColumnsShowFocus(true);
+    v->header()->setStretchLastSection(false);
+    v->header()->setSectionsMovable(false);
+    return v;
+}
+
+void deplierManches(QTreeView& vue) {
+    vue.expandAll();
+    for (int m = 0; m < vue.model()->rowCount(); ++m) vue.setFirstColumnSpanned(m, {}, true);
+}
+
+void ajusterColonnes(QTreeView& vue) {
+    const QFontMetrics fm = vue.fontMetrics();
+    const auto largeur = [&fm](std::initializer_list<QString> textes) {
+        int l = 0;
+        for (const QString& t : textes) l = std::max(l, fm.horizontalAdvance(t));
+        return l + 2 * fm.averageCharWidth() + 4;
+    };
+    const auto titre = [&vue](int c) {
+        return vue.model()->headerData(c, Qt::Horizontal).toString();
+    };
+    using M = ModeleCoups;
+    const QString valeurs[] = {texteValeur(kGain), texteValeur(kPerte), texteValeur(-kEcartManche)};
+    const int largeurs[] = {
+        largeur({titre(M::ColonneNumero), QStringLiteral("9999")}),
+        largeur({titre(M::ColonneCamp), ModeleCoups::tr("Sud"), ModeleCoups::tr("Nord")}),
+        largeur({titre(M::ColonneTrou), QStringLiteral("6")}),
+        largeur({titre(M::ColonneValeur), valeurs[0], valeurs[1], valeurs[2]}),
+        largeur({titre(M::ColonneMeilleure), valeurs[0], valeurs[1], valeurs[2]}),
+        largeur({titre(M::ColonneMarque), QStringLiteral("??")})};
+    int total = 0;
+    for (int c = 0; c < M::NbColonnes; ++c) {
+        vue.setColumnWidth(c, largeurs[c]);
+        total += largeurs[c];
+    }
+    vue.setMinimumWidth(total + 2 * vue.frameWidth() +
+                        vue.style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
 }
 
 ModeleCoups::ModeleCoups(QObject* parent) : QAbstractItemModel(parent) {}

@@ -11,6 +11,8 @@
 
 #include <QAbstractItemModel>
 
+class QTreeView;
+
 #include <cstddef>
 #include <vector>
 
@@ -61,6 +63,12 @@ private:
     const PartieRevue* revue_ = nullptr;
     const Analyse* analyse_ = nullptr;
 };
+
+// The view of the moves: a tree of rounds and moves, one line selected at a time, its rounds'
+// lines across the whole line, and its columns as wide as their widest word.
+QTreeView* creerListeCoups(ModeleCoups* modele, QWidget* parent);
+void deplierManches(QTreeView& vue);
+void ajusterColonnes(QTreeView& vue);
 
 // A value as the list writes it, from the mover's side: "+4", "−2", "0", or for a round seen won
 // or lost "gagnée", "perdue".

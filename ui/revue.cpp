@@ -11,12 +11,12 @@
 #include "ui/paintbox.h"
 #include "ui/parties.h"
 #include "ui/plateau_revue.h"
+#include "ui/resume_revue.h"
 #include "ui/textes.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -35,13 +35,6 @@ namespace {
 
 // The size the window opens at, when the screen holds it.
 constexpr QSize kTaille(1100, 640);
-
-QString texteMoyenne(double perte) {
-    // One decimal, with the separator of the language chosen.
-    return QString::number(perte, 'f', 1)
-        .replace(QLatin1Char('.'),
-                 FenetreRevue::tr(",", "the decimal separator of the average loss"));
-}
 
 } // namespace
 
@@ -87,31 +80,9 @@ FenetreRevue::FenetreRevue(QWidget* parent) : QDialog(parent) {
     graphique = new GraphiquePartie(this);
 
     modele = new ModeleCoups(this);
-    listeCoups = new QTreeView(this);
-    listeCoups->setModel(modele);
-    listeCoups->setUniformRowHeights(true);
-    listeCoups->setRootIsDecorated(false);
-    listeCoups->setItemsExpandable(false);
-    listeCoups->setIndentation(0);
-    listeCoups->setSelectionMode(QAbstractItemView::SingleSelection);
-    listeCoups->setSelectionBehavior(QAbstractItemView::SelectRows);
-    listeCoups->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    listeCoups->setAllColumnsShowFocus(true);
-    listeCoups->header()->setStretchLastSection(false);
-    listeCoups->header()->setSectionsMovable(false);
+    listeCoups = creerListeCoups(modele, this);
 
-    auto* grilleResume = new QGridLayout;
-    for (int j = 0; j < 4; ++j) {
-        titresResume[j] = new QLabel(this);
-        grilleResume->addWidget(titresResume[j], 0, j + 1, Qt::AlignRight);
-    }
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 5; ++j) {
-            resume[i][j] = new QLabel(this);
-            grilleResume->addWidget(resume[i][j], i + 1, j,
-                                    j == 0 ? Qt::AlignLeft : Qt::AlignRight);
-        }
-    grilleResume->setColumnStretch(0, 1);
+    resume = new ResumeRevue(this);
 
     labelProfondeur = new QLabel(this);
     choixProfondeur = new QSpinBox(this);
@@ -132,7 +103,7 @@ FenetreRevue::FenetreRevue(QWidget* parent) : QDialog(parent) {
     // The board as high as its width asks, the graph taking what height is left.
     gauche->addWidget(plateau);
     gauche->addWidget(graphique, 1);
-    gauche->addLayout(grilleResume);
+    gauche->addWidget(resume);
     auto* ligneProfondeur = new QHBoxLayout;
     ligneProfondeur->addWidget(labelProfondeur);
     ligneProfondeur->addWidget(choixProfondeur);
@@ -198,41 +169,13 @@ void FenetreRevue::retraduire() {
     graphique->setAccessibleName(tr("Graphique de la partie"));
     graphique->nommerCamps(tr("Sud"), tr("Nord"));
     plateau->surface()->setAccessibleName(textePlateau());
-    titresResume[0]->setText(tr("Imprécisions ?!"));
-    titresResume[1]->setText(tr("Erreurs ?"));
-    titresResume[2]->setText(tr("Gaffes ??"));
-    titresResume[3]->setText(tr("Perte moyenne"));
-    resume[0][0]->setText(tr("Sud"));
-    resume[1][0]->setText(tr("Nord"));
     labelProfondeur->setText(tr("Profondeur de la revue :"));
     choixProfondeur->setAccessibleName(tr("Profondeur de la revue", "for screen readers"));
     avancement->setAccessibleName(tr("Avancement de l'analyse"));
     boutonJouerDIci->setText(tr("Jouer d'ici"));
     boutonEnregistrer->setText(tr("Enregistrer…"));
     modele->retraduire();
-    // Each column as wide as its widest word.
-    const QFontMetrics fm = listeCoups->fontMetrics();
-    const auto largeur = [&fm](std::initializer_list<QString> textes) {
-        int l = 0;
-        for (const QString& t : textes) l = std::max(l, fm.horizontalAdvance(t));
-        return l + 2 * fm.averageCharWidth() + 4;
-    };
-    const auto titre = [this](int c) { return modele->headerData(c, Qt::Horizontal).toString(); };
-    const int largeurs[] = {largeur({titre(ModeleCoups::ColonneNumero), QStringLiteral("9999")}),
-                            largeur({titre(ModeleCoups::ColonneCamp), tr("Sud"), tr("Nord")}),
-                            largeur({titre(ModeleCoups::ColonneTrou), QStringLiteral("6")}),
-                            largeur({titre(ModeleCoups::ColonneValeur), texteValeur(kGain),
-                                     texteValeur(kPerte), texteValeur(-48)}),
-                            largeur({titre(ModeleCoups::ColonneMeilleure), texteValeur(kGain),
-                                     texteValeur(kPerte), texteValeur(-48)}),
-                            largeur({titre(ModeleCoups::ColonneMarque), QStringLiteral("??")})};
-    int total = 0;
-    for (int c = 0; c < ModeleCoups::NbColonnes; ++c) {
-        listeCoups->setColumnWidth(c, largeurs[c]);
-        total += largeurs[c];
-    }
-    listeCoups->setMinimumWidth(total + 2 * listeCoups->frameWidth() +
-                                listeCoups->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2);
+    ajusterColonnes(*listeCoups);
     const Analyse* a = analyseAffichee();
     montrerAnalyse(a);
     if (revue_) montrerPosition();
@@ -336,14 +279,7 @@ void FenetreRevue::montrerAnalyse(const Analyse* a) {
     } else if (revue_) {
         graphique->montrerValeurs({}, {});
     }
-    for (int i = 0; i < 2; ++i) {
-        const ResumeCamp* r = a ? &a->resume(i == 0) : nullptr;
-        const std::size_t nombres[] = {r ? r->imprecisions : 0, r ? r->erreurs : 0,
-                                       r ? r->gaffes : 0};
-        for (int j = 0; j < 3; ++j)
-            resume[i][j + 1]->setText(r ? QString::number(nombres[j]) : QStringLiteral("—"));
-        resume[i][4]->setText(r ? texteMoyenne(r->perteMoyenne) : QStringLiteral("—"));
-    }
+    resume->montrer(a);
     if (revue_) montrerPosition();
 }
 

@@ -33,6 +33,7 @@ class AnalyseRevue;
 class GraphiquePartie;
 class ModeleCoups;
 class PlateauRevue;
+class ResumeRevue;
 
 class FenetreRevue : public QDialog {
     Q_OBJECT
@@ -72,8 +73,7 @@ public:
     QTreeView* listeCoups; // "Coups"
     ModeleCoups* modele;
     GraphiquePartie* graphique; // "Graphique de la partie"
-    QLabel* resume[2][5];       // Sud's line, then Nord's: its name, the marks, the average loss
-    QLabel* titresResume[4];
+    ResumeRevue* resume;
     QLabel* labelProfondeur;
     QSpinBox* choixProfondeur;
     QProgressBar* avancement;

@@ -14,6 +14,7 @@
 #include "ui/graphique.h"
 #include "ui/liste_coups.h"
 #include "ui/plateau_revue.h"
+#include "ui/resume_revue.h"
 #include "ui/revue.h"
 
 #include <QAccessible>
@@ -349,10 +350,13 @@ private slots:
         QVERIFY(marques > 0);
         const ResumeCamp* camps[] = {&attendu.analyse.sud, &attendu.analyse.nord};
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(revue->resume[i][1]->text(), QString::number(camps[i]->imprecisions));
-            QCOMPARE(revue->resume[i][2]->text(), QString::number(camps[i]->erreurs));
-            QCOMPARE(revue->resume[i][3]->text(), QString::number(camps[i]->gaffes));
-            QCOMPARE(revue->resume[i][4]->text(),
+            const auto texte = [&](ResumeRevue::Colonne c) {
+                return revue->resume->cellule(i == 0, c)->text();
+            };
+            QCOMPARE(texte(ResumeRevue::Imprecisions), QString::number(camps[i]->imprecisions));
+            QCOMPARE(texte(ResumeRevue::Erreurs), QString::number(camps[i]->erreurs));
+            QCOMPARE(texte(ResumeRevue::Gaffes), QString::number(camps[i]->gaffes));
+            QCOMPARE(texte(ResumeRevue::PerteMoyenne),
                      QString::number(camps[i]->perteMoyenne, 'f', 1).replace('.', ','));
         }
         QCOMPARE(revue->graphique->echelle() % 4, 0);
@@ -373,7 +377,8 @@ private slots:
         QVERIFY(!analyseALOuverture);
         QCOMPARE(revue->analyseAffichee()->coups.size(), m.coups.size());
         QCOMPARE(valeursAGarder(*revue->analyseAffichee()), *e.analyse);
-        QCOMPARE(revue->resume[1][3]->text(), QString::number(a.analyse.nord.gaffes));
+        QCOMPARE(revue->resume->cellule(false, ResumeRevue::Gaffes)->text(),
+                 QString::number(a.analyse.nord.gaffes));
         QTest::qWait(50);
         QVERIFY(valeurs.empty());
         // At another depth they are looked for.
@@ -496,7 +501,8 @@ private slots:
         QCOMPARE(revue->position(), std::size_t{0});
         QCOMPARE(montree(), e.partie);
         QVERIFY(analysee());
-        QCOMPARE(revue->resume[0][4]->text(), QStringLiteral("0,0"));
+        QCOMPARE(revue->resume->cellule(true, ResumeRevue::PerteMoyenne)->text(),
+                 QStringLiteral("0,0"));
     }
 
     // A record that does not play again is refused with its reason, and nothing shows.
