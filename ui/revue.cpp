@@ -140,7 +140,10 @@ FenetreRevue::FenetreRevue(QWidget* parent) : QDialog(parent) {
     resize(kTaille);
 }
 
-FenetreRevue::~FenetreRevue() = default;
+// The list's model reads the record and the values, which go before the list does.
+FenetreRevue::~FenetreRevue() {
+    modele->montrer(nullptr);
+}
 
 // The keys go through the window whichever part has the focus, but for the depth's field, whose
 // text takes its own arrows, Home and End.
@@ -195,6 +198,7 @@ QString FenetreRevue::ouvrir(const EnregistrementPartie& e) {
         return texte;
     }
     analyse->arreter();
+    modele->montrer(nullptr); // nothing read of the record or the values they replace
     revue_ = std::make_unique<PartieRevue>(std::move(*r));
     coups_ = std::make_shared<const std::vector<CoupRejoue>>(revue_->coups);
     analyses_.clear();

@@ -531,7 +531,7 @@ private slots:
         EnregistrementPartie e = enregistrementDe(m);
         if (faute == 0) {
             // A pit of the mover that is empty at that move.
-            const Partie& p = preparerRevue(e)->positions[static_cast<std::size_t>(numero - 1)];
+            const Partie p = preparerRevue(e)->positions[static_cast<std::size_t>(numero - 1)];
             int vide = 1;
             while (p.TableauJeu.Tableau(ligneDe(p.joueur), vide) != 0) ++vide;
             QVERIFY(vide <= kColonnes);
