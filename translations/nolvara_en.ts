@@ -572,10 +572,6 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
 <context>
     <name>nolvara::FenetreParties</name>
     <message>
-        <source>L&apos;ordinateur contre lui-même</source>
-        <translation>The computer against itself</translation>
-    </message>
-    <message>
         <source>Non terminée</source>
         <translation>Not finished</translation>
     </message>

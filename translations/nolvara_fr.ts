@@ -550,10 +550,6 @@ d&apos;autre (docs/protocole.md).
 <context>
     <name>nolvara::FenetreParties</name>
     <message>
-        <source>L&apos;ordinateur contre lui-même</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Non terminée</source>
         <translation type="unfinished"></translation>
     </message>

@@ -31,48 +31,55 @@ QString texteDate(const EntreePartie& e) {
         QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
-// The side of the person whose result a line tells: the one played here over the network, the
-// person's against the computer; none with two persons at this screen.
-std::optional<bool> campDeLaPersonne(const EntreePartie& e) {
-    if (e.campIci) return e.campIci;
-    if (e.reglages.nbJoueurs == 1) return !e.reglages.joueurCPU;
-    return std::nullopt;
-}
-
 } // namespace
 
 EntreePartie entreeDe(const EnregistrementPartie& e, const QString& id) {
-    EntreePartie r{id, e.fin, e.reglages, e.partie, std::nullopt};
-    if (e.reseau) r.campIci = e.reseau->hote;
+    EntreePartie r;
+    r.id = id;
+    r.fin = e.fin;
+    const Partie& reglages = e.reglages;
+    // Over the network against a person there, from the side played here; against the computer
+    // from the person's side; two persons at this screen from Sud's.
+    if (e.reseau) {
+        r.adversaire = Adversaire{false, 0, 0, true, 0};
+        r.camp = e.reseau->hote;
+    } else {
+        r.adversaire = adversaireDe(reglages).value_or(Adversaire{});
+        r.camp = reglages.nbJoueurs == 1 ? !reglages.joueurCPU : true;
+    }
+    r.adversaire.manchesPourGagner = reglages.manchesPourGagner;
+    r.issue = e.partie.issue;
+    r.manchesSud = e.partie.score_sud;
+    r.manchesNord = e.partie.score_nord;
     return r;
 }
 
 QString texteAdversaire(const EntreePartie& e) {
-    if (e.campIci) return nomAdversaire(Adversaire{false, 0, 0, true, 0});
-    if (const std::optional<Adversaire> a = adversaireDe(e.reglages)) return nomAdversaire(*a);
-    return FenetreParties::tr("L'ordinateur contre lui-même");
+    return nomAdversaire(e.adversaire);
 }
 
 QString texteResultat(const EntreePartie& e) {
-    const Partie& p = e.partie;
-    if (!finie(p)) return FenetreParties::tr("Non terminée");
-    const bool abandon = p.issue == IssuePartie::AbandonSud || p.issue == IssuePartie::AbandonNord;
+    if (e.issue == IssuePartie::Continue) return FenetreParties::tr("Non terminée");
+    const bool abandon = e.issue == IssuePartie::AbandonSud || e.issue == IssuePartie::AbandonNord;
+    Partie p;
+    p.issue = e.issue;
     const bool sud = sudGagne(p);
-    if (const std::optional<bool> camp = campDeLaPersonne(e)) {
-        const bool gagnee = *camp == sud;
+    // Two persons at this screen: by side; else from the side played here.
+    if (!e.adversaire.ordinateur && !e.adversaire.reseau) {
         if (abandon)
-            return gagnee ? FenetreParties::tr("Gagnée, l'adversaire a abandonné")
-                          : FenetreParties::tr("Abandonnée");
-        return gagnee ? FenetreParties::tr("Gagnée") : FenetreParties::tr("Perdue");
+            return sud ? FenetreParties::tr("Abandonnée par Nord")
+                       : FenetreParties::tr("Abandonnée par Sud");
+        return sud ? FenetreParties::tr("Gagnée par Sud") : FenetreParties::tr("Gagnée par Nord");
     }
+    const bool gagnee = e.camp == sud;
     if (abandon)
-        return sud ? FenetreParties::tr("Abandonnée par Nord")
-                   : FenetreParties::tr("Abandonnée par Sud");
-    return sud ? FenetreParties::tr("Gagnée par Sud") : FenetreParties::tr("Gagnée par Nord");
+        return gagnee ? FenetreParties::tr("Gagnée, l'adversaire a abandonné")
+                      : FenetreParties::tr("Abandonnée");
+    return gagnee ? FenetreParties::tr("Gagnée") : FenetreParties::tr("Perdue");
 }
 
 QString texteManches(const EntreePartie& e) {
-    return QStringLiteral("%1 – %2").arg(e.partie.score_sud).arg(e.partie.score_nord);
+    return QStringLiteral("%1 – %2").arg(e.manchesSud).arg(e.manchesNord);
 }
 
 FenetreParties::FenetreParties(QWidget* parent) : QDialog(parent) {
@@ -159,8 +166,9 @@ void FenetreParties::remplir() {
     if (derniere_) {
         EntreePartie d = entreeDe(*derniere_);
         // Kept as well: listed once, first, and deleted as the kept one.
-        const auto meme = std::find_if(gardees.begin(), gardees.end(), [&d](const EntreePartie& g) {
-            return g.fin == d.fin && g.reglages == d.reglages && g.partie == d.partie;
+        const auto meme = std::find_if(gardees.begin(), gardees.end(), [&d](EntreePartie g) {
+            g.id = d.id;
+            return g == d;
         });
         if (meme != gardees.end()) {
             d.id = meme->id;
@@ -177,7 +185,7 @@ void FenetreParties::remplir() {
         if (i == 0 && avecDerniere_) date = tr("%1 (la dernière jouée)").arg(date);
         auto* item =
             new QTreeWidgetItem(liste, {date, texteAdversaire(e), texteResultat(e), texteManches(e),
-                                        nomLongueur(e.reglages.manchesPourGagner)});
+                                        nomLongueur(e.adversaire.manchesPourGagner)});
         item->setTextAlignment(3, Qt::AlignCenter);
     }
     if (!lignes_.empty()) liste->setCurrentItem(liste->topLevelItem(0));

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "memoire/enregistrement.h"
+#include "memoire/statistiques.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -25,14 +26,18 @@ class QTreeWidget;
 
 namespace nolvara {
 
-// A kept match, as its line shows it, and how to find it again.
+// A kept match, as its line shows it, and how to find it again. The fields are those the list of
+// kept matches gives (memoire's PartieGardee), so that one turns into the other field by field.
 struct EntreePartie {
     QString id;                      // for lire and supprimer: a path, or a key of the program's
     std::optional<std::int64_t> fin; // when it ended: seconds since 1970, UTC
-    Partie reglages;                 // as reglagesDe gives them
-    Partie partie;                   // the match as its moves left it, a concession included
-    std::optional<bool> campIci;     // over the network: the side played here (true: Sud)
+    Adversaire adversaire;           // as the statistics name it, its matches' length included
+    bool camp = true; // the side whose result the line tells: the person's, or Sud's for two
+    IssuePartie issue = IssuePartie::Continue;
+    std::int32_t manchesSud = 0, manchesNord = 0;
+    friend bool operator==(const EntreePartie&, const EntreePartie&) = default;
 };
+// The line of e, as the statistics would count it.
 EntreePartie entreeDe(const EnregistrementPartie& e, const QString& id = {});
 
 // What a line says: "L'ordinateur, profondeur 4, difficulté 100%"; "Gagnée", "Perdue",

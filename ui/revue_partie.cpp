@@ -25,14 +25,6 @@ std::size_t PartieRevue::mancheDe(std::size_t k) const {
     return i == debutsManches.begin() ? 0 : static_cast<std::size_t>(i - debutsManches.begin()) - 1;
 }
 
-EnregistrementPartie enregistrementDe(const Session& s) {
-    EnregistrementPartie e;
-    e.reglages = s.reglages();
-    e.coups.assign(s.coups().begin(), s.coups().end());
-    e.partie = s.partie();
-    return e;
-}
-
 std::optional<PartieRevue> preparerRevue(const EnregistrementPartie& e, RefusRejoue* refus) {
     Rejeu rejeu = rejouerPartie(e.reglages, e.coups);
     if (rejeu.refus) {

@@ -34,10 +34,6 @@ struct PartieRevue {
     std::size_t mancheDe(std::size_t k) const;
 };
 
-// The record of the match a session plays, as far as it went: for the review of a match being
-// played.
-EnregistrementPartie enregistrementDe(const Session& s);
-
 // The record played again; none, and the move at fault in refus, when it does not play again.
 std::optional<PartieRevue> preparerRevue(const EnregistrementPartie& e,
                                          RefusRejoue* refus = nullptr);

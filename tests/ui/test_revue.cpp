@@ -36,11 +36,20 @@ using namespace nolvara::test;
 
 namespace {
 
-EnregistrementPartie enregistrementDe(const MatchJoue& m) {
+EnregistrementPartie enregistrementDuMatch(const MatchJoue& m) {
     EnregistrementPartie e;
     e.reglages = m.reglages;
     e.coups = m.coups;
     e.partie = m.partie;
+    return e;
+}
+
+// The record of the match a session plays, as far as it went.
+EnregistrementPartie enregistrementDeLaSession(const Session& s) {
+    EnregistrementPartie e;
+    e.reglages = s.reglages();
+    e.coups.assign(s.coups().begin(), s.coups().end());
+    e.partie = s.partie();
     return e;
 }
 
@@ -136,7 +145,7 @@ private slots:
     // the board, the list's line and the graph's line follow.
     void parLesTouches() {
         const MatchJoue& m = matchEntier();
-        ouvrir(enregistrementDe(m));
+        ouvrir(enregistrementDuMatch(m));
         const PartieRevue& r = *revue->revue();
         const std::size_t n = m.coups.size();
         QVERIFY(n > 60);
@@ -176,7 +185,7 @@ private slots:
     // the round shown or, from there, of the one before.
     void parManches() {
         const MatchJoue& m = matchEntier();
-        ouvrir(enregistrementDe(m));
+        ouvrir(enregistrementDuMatch(m));
         const PartieRevue& r = *revue->revue();
         const std::vector<std::size_t>& d = r.debutsManches;
         QCOMPARE(d.size(), static_cast<std::size_t>(m.partie.manche - 1));
@@ -220,7 +229,7 @@ private slots:
         for (int i = 0; i < 14; ++i) jouerPremierCoup(banc);
         const Session& s = banc.arbitre->session();
         QCOMPARE(s.coups().size(), std::size_t{14});
-        ouvrir(enregistrementDe(s), 10, false);
+        ouvrir(enregistrementDeLaSession(s), 10, false);
         revue->allerA(14);
         QCOMPARE(montree(), banc.affichee());
 
@@ -256,7 +265,7 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), static_cast<QWidget*>(banc.form2));
         revue = std::make_unique<FenetreRevue>(banc.form1);
         const auto avantLeBanc = qScopeGuard([this] { revue.reset(); }); // a child of its window
-        ouvrir(nolvara::enregistrementDe(banc.arbitre->session()));
+        ouvrir(enregistrementDeLaSession(banc.arbitre->session()));
         QTest::keyClick(revue->windowHandle(), Qt::Key_End);
         QCOMPARE(revue->position(), std::size_t{3});
         QTest::mouseClick(revue->graphique, Qt::LeftButton, Qt::NoModifier,
@@ -269,7 +278,7 @@ private slots:
 
     // Screen readers find the list and the graph by their names, and the board's pits.
     void accessibles() {
-        ouvrir(enregistrementDe(matchEntier()));
+        ouvrir(enregistrementDuMatch(matchEntier()));
         QAccessibleInterface* fenetre = QAccessible::queryAccessibleInterface(revue.get());
         QAccessibleInterface* liste = trouver(fenetre, QStringLiteral("Coups"));
         QVERIFY(liste);
@@ -297,7 +306,7 @@ private slots:
     // A click on the graph shows the move under it.
     void clicSurLeGraphique() {
         const MatchJoue& m = matchEntier();
-        ouvrir(enregistrementDe(m));
+        ouvrir(enregistrementDuMatch(m));
         GraphiquePartie& g = *revue->graphique;
         for (std::size_t k : {std::size_t{37}, std::size_t{0}, m.coups.size(), std::size_t{80}}) {
             const QPoint ou(static_cast<int>(std::lround(g.abscisse(k))), g.height() / 2);
@@ -322,7 +331,7 @@ private slots:
     void commeLAnalyse() {
         QFETCH(int, profondeur);
         const MatchJoue& m = matchEntier();
-        ouvrir(enregistrementDe(m), profondeur);
+        ouvrir(enregistrementDuMatch(m), profondeur);
         QVERIFY(analyseALOuverture);
         QVERIFY(!valeursALOuverture);
         QVERIFY(analysee());
@@ -370,7 +379,7 @@ private slots:
     void valeursGardees() {
         const MatchJoue& m = matchEntier();
         const ResultatAnalyse a = analyser(m.reglages, m.coups, {4, 1});
-        EnregistrementPartie e = enregistrementDe(m);
+        EnregistrementPartie e = enregistrementDuMatch(m);
         e.analyse = valeursAGarder(a.analyse);
         ouvrir(e, 4);
         QVERIFY(valeursALOuverture);
@@ -403,7 +412,7 @@ private slots:
 
     // A new depth stops the analysis that runs, whose answer never comes, and starts its own.
     void profondeurChangee() {
-        ouvrir(enregistrementDe(matchLong2000()), 10);
+        ouvrir(enregistrementDuMatch(matchLong2000()), 10);
         QTRY_VERIFY_WITH_TIMEOUT(revue->analyse->faits() > 0, 10000);
         QVERIFY(revue->analyse->faits() < 2000);
         QElapsedTimer t;
@@ -422,7 +431,7 @@ private slots:
     // Closing the window stops the analysis at once: the close waits for nothing, the thread
     // ends within moments, and no values come.
     void fermetureArrete() {
-        ouvrir(enregistrementDe(matchLong2000()), 10);
+        ouvrir(enregistrementDuMatch(matchLong2000()), 10);
         QTRY_VERIFY_WITH_TIMEOUT(revue->analyse->faits() > 0, 10000);
         QElapsedTimer t;
         t.start();
@@ -446,7 +455,7 @@ private slots:
             tenu.acquire();
             lache = true;
         };
-        ouvrir(enregistrementDe(matchLong2000()), 10);
+        ouvrir(enregistrementDuMatch(matchLong2000()), 10);
         QVERIFY(revue->analyse->filActif());
         t.restart();
         revue->close();
@@ -458,7 +467,7 @@ private slots:
         QCOMPARE(revue->analyse->faits(), std::size_t{0});
         revue->analyse->avantAnalyse = {};
         // Escape closes it as well.
-        ouvrir(enregistrementDe(matchLong2000()), 10);
+        ouvrir(enregistrementDuMatch(matchLong2000()), 10);
         QTRY_VERIFY_WITH_TIMEOUT(revue->analyse->faits() > 0, 10000);
         touche(Qt::Key_Escape);
         QVERIFY(!revue->isVisible());
@@ -470,7 +479,7 @@ private slots:
     // ended, a concession included; a record without a move shows its opening.
     void ligneDeStatut() {
         const MatchJoue& m = matchEntier();
-        EnregistrementPartie e = enregistrementDe(m);
+        EnregistrementPartie e = enregistrementDuMatch(m);
         ouvrir(e);
         QCOMPARE(revue->ligneStatut->text(),
                  QStringLiteral("Manche n° 1, Score : Nord : 0, Sud : 0 — début de la partie, %1 "
@@ -528,7 +537,7 @@ private slots:
         QFETCH(int, faute);
         QFETCH(QString, texte);
         const MatchJoue& m = matchEntier();
-        EnregistrementPartie e = enregistrementDe(m);
+        EnregistrementPartie e = enregistrementDuMatch(m);
         if (faute == 0) {
             // A pit of the mover that is empty at that move.
             const Partie p = preparerRevue(e)->positions[static_cast<std::size_t>(numero - 1)];
@@ -565,7 +574,7 @@ private slots:
     void jouerDIci() {
         QFETCH(int, nbJoueurs);
         const MatchJoue& m = matchEntier();
-        const EnregistrementPartie e = enregistrementDe(m);
+        const EnregistrementPartie e = enregistrementDuMatch(m);
         Partie joueurs;
         joueurs.nbJoueurs = nbJoueurs;
         joueurs.joueurCPU = false; // against the computer, it plays Nord
@@ -635,7 +644,7 @@ private slots:
         const MatchJoue& m = matchEntier();
         bool emise = false;
         connect(revue.get(), &FenetreRevue::partieAJouer, this, [&emise] { emise = true; });
-        ouvrir(enregistrementDe(m));
+        ouvrir(enregistrementDuMatch(m));
         touche(Qt::Key_End);
         QVERIFY(!revue->boutonJouerDIci->isEnabled());
         revue->jouerDIci();
@@ -654,7 +663,7 @@ private slots:
             ecrits.emplace_back(e, chemin);
             return erreur;
         };
-        ouvrir(enregistrementDe(m), 3);
+        ouvrir(enregistrementDuMatch(m), 3);
         QVERIFY(revue->boutonEnregistrer->isEnabled());
         QVERIFY(analysee());
         revue->enregistrerSous(QStringLiteral("/tmp/une.nolvara"));
@@ -689,7 +698,7 @@ private slots:
     // In a window of the size it opens at, on the test's screen, every part shows: the list's
     // columns whole, the board at a factor that reads, the window and its frame on the screen.
     void tientALEcran() {
-        ouvrir(enregistrementDe(matchEntier()));
+        ouvrir(enregistrementDuMatch(matchEntier()));
         const QRect zone = revue->screen()->availableGeometry();
         QVERIFY(zone.contains(revue->frameGeometry()));
         QVERIFY(revue->listeCoups->header()->length() <= revue->listeCoups->viewport()->width());
@@ -731,7 +740,7 @@ private slots:
         connect(&f, &TForm2::revoirDemande, this, [&demandes] { ++demandes; });
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(demandes, 1);
-        const EnregistrementPartie e = nolvara::enregistrementDe(banc.arbitre->session());
+        const EnregistrementPartie e = enregistrementDeLaSession(banc.arbitre->session());
         QCOMPARE(e.coups.size(), std::size_t{2});
         const Partie la = banc.partie();
         f.close();
