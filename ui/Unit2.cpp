@@ -56,7 +56,6 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     boutonRetablir = bouton({345, 680, 120, 49}, [this] { arbitre_.retablir(); });
     boutonConseil = bouton({477, 680, 120, 49}, [this] { gestes_.conseiller(); });
     boutonAbandonner = bouton({1154, 680, 120, 49}, &TForm2::abandonner);
-    boutonRevoir = bouton({1154, 739, 120, 49}, &TForm2::revoirDemande); // below, in the margin
     const auto ligne = [this](QRect r, Qt::Alignment a) {
         auto* l = new QLabel(this);
         l->setAlignment(a | Qt::AlignVCenter);
@@ -67,9 +66,16 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     };
     ligneConseil = ligne({617, 680, 525, 49}, Qt::AlignLeft);
     ligneCamp = ligne({760, 24, 514, 31}, Qt::AlignRight);
+    QWidget::setTabOrder(boutonAbandonner, PaintBox1);
+
+    // "Revoir" in the margin below "Abandonner", between it and the board in the focus order.
+    boutonRevoir = new QPushButton(this);
+    boutonRevoir->setAutoDefault(false);
+    boutonRevoir->setFocusPolicy(Qt::TabFocus);
+    disposition_.placer(boutonRevoir, {1154, 739, 120, 49});
+    connect(boutonRevoir, &QPushButton::clicked, this, &TForm2::revoirDemande);
     QWidget::setTabOrder(boutonAbandonner, boutonRevoir);
     QWidget::setTabOrder(boutonRevoir, PaintBox1);
-
     retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
