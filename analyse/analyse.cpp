@@ -69,12 +69,16 @@ ResultatAnalyse echec(ResultatAnalyse::Echec e, std::optional<RefusRejoue> refus
 } // namespace
 
 CoupAnalyse analyserCoup(const CoupRejoue& c, int profondeur, const Arret* arret) {
+    return analyserCoup(c, valeursCandidats(c.fosses, c.camp, c.jeu, profondeur, true, arret));
+}
+
+CoupAnalyse analyserCoup(const CoupRejoue& c, const ValeursCandidats& candidats) {
     CoupAnalyse a;
     a.manche = c.manche;
     a.numero = c.numero;
     a.camp = c.camp;
     a.colonne = c.colonne;
-    a.candidats = valeursCandidats(c.fosses, c.camp, c.jeu, profondeur, true, arret);
+    a.candidats = candidats;
     const ValeursCandidats& v = a.candidats;
     if (v.coups.nb_coups == 0) return a;
     a.meilleure = *std::max_element(v.valeurs, v.valeurs + v.coups.nb_coups);
@@ -124,13 +128,16 @@ ResultatAnalyse analyser(std::span<const CoupRejoue> coups, const OptionsAnalyse
         partage.travailler();
     } // every thread joined here
     if (options.arret && options.arret->load()) return echec(ResultatAnalyse::Echec::Arret);
+    resumer(r.analyse);
+    return r;
+}
 
-    for (const CoupAnalyse& c : r.analyse.coups)
-        compter(c.camp ? r.analyse.sud : r.analyse.nord, c);
-    for (ResumeCamp* s : {&r.analyse.sud, &r.analyse.nord})
+void resumer(Analyse& a) {
+    a.sud = a.nord = {};
+    for (const CoupAnalyse& c : a.coups) compter(c.camp ? a.sud : a.nord, c);
+    for (ResumeCamp* s : {&a.sud, &a.nord})
         if (s->coups > 0)
             s->perteMoyenne = static_cast<double>(s->perteTotale) / static_cast<double>(s->coups);
-    return r;
 }
 
 ResultatAnalyse analyser(const Partie& reglages, std::span<const CoupEnregistre> coups,

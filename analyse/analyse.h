@@ -92,5 +92,9 @@ ResultatAnalyse analyser(const Partie& reglages, std::span<const CoupEnregistre>
 
 // One move valued, on the calling thread; what a stopped search gives means nothing.
 CoupAnalyse analyserCoup(const CoupRejoue& c, int profondeur, const Arret* arret = nullptr);
+// The same from the values of its candidates, as a search gave them or as a record kept them.
+CoupAnalyse analyserCoup(const CoupRejoue& c, const ValeursCandidats& candidats);
+// Each side's summary, from the moves of a.
+void resumer(Analyse& a);
 
 } // namespace nolvara

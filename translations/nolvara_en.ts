@@ -594,6 +594,317 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
     </message>
 </context>
 <context>
+    <name>nolvara::FenetreParties</name>
+    <message>
+        <source>Non terminée</source>
+        <translation>Not finished</translation>
+    </message>
+    <message>
+        <source>Gagnée, l&apos;adversaire a abandonné</source>
+        <translation>Won, the opponent resigned</translation>
+    </message>
+    <message>
+        <source>Abandonnée</source>
+        <translation>Resigned</translation>
+    </message>
+    <message>
+        <source>Gagnée</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Perdue</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>Abandonnée par Nord</source>
+        <translation>North resigned</translation>
+    </message>
+    <message>
+        <source>Abandonnée par Sud</source>
+        <translation>South resigned</translation>
+    </message>
+    <message>
+        <source>Gagnée par Sud</source>
+        <translation>Won by South</translation>
+    </message>
+    <message>
+        <source>Gagnée par Nord</source>
+        <translation>Won by North</translation>
+    </message>
+    <message>
+        <source>Parties — Nolvara</source>
+        <translation>Matches — Nolvara</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Adversaire</source>
+        <translation>Opponent</translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Manches (Sud – Nord)</source>
+        <translation>Rounds (South – North)</translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <comment>the match&apos;s length, named as in the settings window</comment>
+        <translation>Match</translation>
+    </message>
+    <message>
+        <source>Parties gardées</source>
+        <translation>Kept matches</translation>
+    </message>
+    <message>
+        <source>Aucune partie n&apos;est gardée : cochez « Se souvenir » dans les réglages pour garder les parties jouées.</source>
+        <translation>No match is kept: tick “Remember” in the settings to keep the matches played.</translation>
+    </message>
+    <message>
+        <source>Revoir</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier…</source>
+        <translation>Open a file…</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 (la dernière jouée)</source>
+        <translation>%1 (the last played)</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être lue : %1</source>
+        <translation>The match could not be read: %1</translation>
+    </message>
+    <message>
+        <source>Supprimer la partie du %1 ?</source>
+        <translation>Delete the match of %1?</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être supprimée : %1</source>
+        <translation>The match could not be deleted: %1</translation>
+    </message>
+    <message>
+        <source>Ouvrir une partie</source>
+        <translation>Open a match</translation>
+    </message>
+    <message>
+        <source>Parties de Nolvara (*.nolvara)</source>
+        <translation>Nolvara matches (*.nolvara)</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::FenetreRevue</name>
+    <message>
+        <source>Cette partie ne peut pas être revue : elle compte plus de %1 coups.</source>
+        <translation>This match cannot be reviewed: it has more than %1 moves.</translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : la règle refuse son coup n° %1 (manche %2).</source>
+        <translation>This match cannot be reviewed: the rules refuse its move %1 (round %2).</translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : son coup n° %1 (manche %2) est joué par le camp qui n&apos;a pas le trait.</source>
+        <translation>This match cannot be reviewed: its move %1 (round %2) is played by the side that is not to move.</translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : son coup n° %1 vient après la fin de la partie.</source>
+        <translation>This match cannot be reviewed: its move %1 comes after the end of the match.</translation>
+    </message>
+    <message>
+        <source>Revue de la partie — Nolvara</source>
+        <translation>Match review — Nolvara</translation>
+    </message>
+    <message>
+        <source>Coups</source>
+        <comment>the list of the moves, for screen readers</comment>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Graphique de la partie</source>
+        <translation>Graph of the match</translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>Profondeur de la revue :</source>
+        <translation>Review depth:</translation>
+    </message>
+    <message>
+        <source>Profondeur de la revue</source>
+        <comment>for screen readers</comment>
+        <translation>Review depth</translation>
+    </message>
+    <message>
+        <source>Avancement de l&apos;analyse</source>
+        <translation>Analysis progress</translation>
+    </message>
+    <message>
+        <source>Jouer d&apos;ici</source>
+        <translation>Play from here</translation>
+    </message>
+    <message>
+        <source>Enregistrer…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Analyse : %v coups sur %m</source>
+        <translation>Analysis: %v moves of %m</translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyse faite : %n coup(s)</source>
+        <translation>
+            <numerusform>Analysis done: %n move</numerusform>
+            <numerusform>Analysis done: %n moves</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>début de la partie, %n coup(s) en tout</source>
+        <translation>
+            <numerusform>start of the match, %n move in all</numerusform>
+            <numerusform>start of the match, %n moves in all</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coup %1 sur %2</source>
+        <translation>move %1 of %2</translation>
+    </message>
+    <message>
+        <source>Coup %1 sur %2</source>
+        <translation>Move %1 of %2</translation>
+    </message>
+    <message>
+        <source>valeur pour Sud : %1</source>
+        <translation>value for South: %1</translation>
+    </message>
+    <message>
+        <source>Enregistrer la partie</source>
+        <translation>Save the match</translation>
+    </message>
+    <message>
+        <source>Parties de Nolvara (*.nolvara)</source>
+        <translation>Nolvara matches (*.nolvara)</translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2</source>
+        <translation>The match could not be saved in %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ModeleCoups</name>
+    <message>
+        <source>gagnée</source>
+        <comment>a move&apos;s value: the round won</comment>
+        <translation>won</translation>
+    </message>
+    <message>
+        <source>perdue</source>
+        <comment>a move&apos;s value: the round lost</comment>
+        <translation>lost</translation>
+    </message>
+    <message>
+        <source>Imprécision</source>
+        <translation>Inaccuracy</translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>Gaffe</source>
+        <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>Manche %1</source>
+        <translation>Round %1</translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <comment>the move&apos;s number</comment>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Camp</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Trou</source>
+        <translation>Pit</translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <comment>of the move played</comment>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Meilleure</source>
+        <comment>the best value</comment>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation>Mark</translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ResumeRevue</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator of the average loss</comment>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Imprécisions ?!</source>
+        <translation>Inaccuracies ?!</translation>
+    </message>
+    <message>
+        <source>Erreurs ?</source>
+        <translation>Mistakes ?</translation>
+    </message>
+    <message>
+        <source>Gaffes ??</source>
+        <translation>Blunders ??</translation>
+    </message>
+    <message>
+        <source>Perte moyenne</source>
+        <translation>Average loss</translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation>South</translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation>North</translation>
+    </message>
+</context>
+<context>
     <name>nolvara::TForm1</name>
     <message>
         <source>Profondeur</source>
@@ -671,6 +982,10 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
         <comment>the match&apos;s length, for screen readers</comment>
         <translation>Match</translation>
     </message>
+    <message>
+        <source>Parties…</source>
+        <translation>Matches…</translation>
+    </message>
 </context>
 <context>
     <name>nolvara::TForm2</name>
@@ -697,6 +1012,10 @@ requests and their answers, a concession, a departure; nothing else (docs/protoc
     <message>
         <source>Abandonner la partie ?</source>
         <translation>Resign the match?</translation>
+    </message>
+    <message>
+        <source>Revoir</source>
+        <translation>Review</translation>
     </message>
 </context>
 <context>

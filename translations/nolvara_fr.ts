@@ -556,6 +556,317 @@ d&apos;autre (docs/protocole.md).
     </message>
 </context>
 <context>
+    <name>nolvara::FenetreParties</name>
+    <message>
+        <source>Non terminée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnée, l&apos;adversaire a abandonné</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perdue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonnée par Nord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abandonnée par Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnée par Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gagnée par Nord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties — Nolvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adversaire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Résultat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manches (Sud – Nord)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Partie</source>
+        <comment>the match&apos;s length, named as in the settings window</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties gardées</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aucune partie n&apos;est gardée : cochez « Se souvenir » dans les réglages pour garder les parties jouées.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir un fichier…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (la dernière jouée)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être lue : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Supprimer la partie du %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être supprimée : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ouvrir une partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties de Nolvara (*.nolvara)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::FenetreRevue</name>
+    <message>
+        <source>Cette partie ne peut pas être revue : elle compte plus de %1 coups.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : la règle refuse son coup n° %1 (manche %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : son coup n° %1 (manche %2) est joué par le camp qui n&apos;a pas le trait.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cette partie ne peut pas être revue : son coup n° %1 vient après la fin de la partie.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revue de la partie — Nolvara</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coups</source>
+        <comment>the list of the moves, for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphique de la partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profondeur de la revue :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profondeur de la revue</source>
+        <comment>for screen readers</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avancement de l&apos;analyse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jouer d&apos;ici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Analyse : %v coups sur %m</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Analyse faite : %n coup(s)</source>
+        <translation>
+            <numerusform>Analyse faite : %n coup</numerusform>
+            <numerusform>Analyse faite : %n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>début de la partie, %n coup(s) en tout</source>
+        <translation>
+            <numerusform>début de la partie, %n coup en tout</numerusform>
+            <numerusform>début de la partie, %n coups en tout</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>coup %1 sur %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coup %1 sur %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valeur pour Sud : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enregistrer la partie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parties de Nolvara (*.nolvara)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ModeleCoups</name>
+    <message>
+        <source>gagnée</source>
+        <comment>a move&apos;s value: the round won</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>perdue</source>
+        <comment>a move&apos;s value: the round lost</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprécision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaffe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manche %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N°</source>
+        <comment>the move&apos;s number</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valeur</source>
+        <comment>of the move played</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meilleure</source>
+        <comment>the best value</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marque</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>nolvara::ResumeRevue</name>
+    <message>
+        <source>,</source>
+        <comment>the decimal separator of the average loss</comment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Imprécisions ?!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erreurs ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gaffes ??</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perte moyenne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sud</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nord</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>nolvara::TForm1</name>
     <message>
         <source>Profondeur</source>
@@ -633,6 +944,10 @@ d&apos;autre (docs/protocole.md).
         <comment>the match&apos;s length, for screen readers</comment>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Parties…</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>nolvara::TForm2</name>
@@ -658,6 +973,10 @@ d&apos;autre (docs/protocole.md).
     </message>
     <message>
         <source>Abandonner la partie ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Revoir</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,6 +4,7 @@
 #include "ui/Unit1.h"
 
 #include "ui/apparence.h"
+#include "ui/parties.h"
 #include "ui/statistiques.h"
 #include "ui/textes.h"
 #include "ui/vitesse.h"
@@ -14,16 +15,20 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QSlider>
 #include <QSpinBox>
+#include <QUrl>
 #include <QValidator>
 
 #include <algorithm>
@@ -31,6 +36,16 @@
 namespace nolvara {
 
 namespace {
+
+// The first local file of a drag or a drop that holds a match's record, by its extension.
+QString fichierDePartie(const QMimeData* donnees) {
+    if (!donnees || !donnees->hasUrls()) return {};
+    for (const QUrl& u : donnees->urls())
+        if (u.isLocalFile() &&
+            u.toLocalFile().endsWith(QStringLiteral(".nolvara"), Qt::CaseInsensitive))
+            return u.toLocalFile();
+    return {};
+}
 
 // The depth field: a typed value out of 1 to 10, or none at all, may stand while the field has
 // the focus; when the field loses it, the value goes to the nearer limit, and an empty field
@@ -161,6 +176,10 @@ void TForm1::creerAjouts() {
     // for a window shrunk to fit a small screen, whose list's arrow keeps its size.
     liste(labelPartie, {40, 100}, choixPartie, 120, 192);
     for (int n : kLongueursDePartie) choixPartie->addItem(QString(), n);
+    // Right of the depth field, above the slider.
+    boutonParties = new QPushButton(this);
+    disposition_.placer(boutonParties, {504, 120, 97, 33});
+    boutonParties->setAutoDefault(false);
 
     setTabOrder(SpinEdit1, choixVitesse);
     setTabOrder(choixVitesse, choixLangue);
@@ -168,7 +187,11 @@ void TForm1::creerAjouts() {
     setTabOrder(caseSouvenir, boutonStatistiques);
     setTabOrder(boutonStatistiques, boutonReseau);
     setTabOrder(boutonReseau, choixPartie);
+    setTabOrder(choixPartie, boutonParties);
     fenetreStatistiques = new TFormStatistiques(this);
+    fenetreParties = new FenetreParties(this);
+    connect(boutonParties, &QPushButton::clicked, fenetreParties, &FenetreParties::montrer);
+    setAcceptDrops(true);
 }
 
 void TForm1::retraduire() {
@@ -191,6 +214,7 @@ void TForm1::retraduire() {
     caseSouvenir->setText(tr("Se souvenir"));
     boutonStatistiques->setText(tr("Statistiques"));
     boutonReseau->setText(tr("Réseau…"));
+    boutonParties->setText(tr("Parties…"));
     labelPartie->setText(tr("Partie :"));
     choixPartie->setAccessibleName(tr("Partie", "the match's length, for screen readers"));
     for (int i = 0; i < choixPartie->count(); ++i)
@@ -248,6 +272,17 @@ void TForm1::showEvent(QShowEvent* e) {
 void TForm1::closeEvent(QCloseEvent* e) {
     emit preferencesChangees();
     QWidget::closeEvent(e);
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent* e) {
+    if (!fichierDePartie(e->mimeData()).isEmpty()) e->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent* e) {
+    const QString chemin = fichierDePartie(e->mimeData());
+    if (chemin.isEmpty()) return;
+    e->acceptProposedAction();
+    emit fichierDepose(chemin);
 }
 
 void TForm1::appliquer(const Preferences& p) {

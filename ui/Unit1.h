@@ -29,6 +29,7 @@ class QSpinBox;
 
 namespace nolvara {
 
+class FenetreParties;
 class TFormStatistiques;
 
 class TForm1 : public QWidget {
@@ -55,8 +56,10 @@ public:
     QPushButton* boutonStatistiques;
     QPushButton* boutonReseau; // "Réseau…"
     QLabel* labelPartie;
-    QComboBox* choixPartie; // "Jusqu'à la fin", "En 3 manches gagnées"...
+    QComboBox* choixPartie;     // "Jusqu'à la fin", "En 3 manches gagnées"...
+    QPushButton* boutonParties; // "Parties…": the kept matches
     TFormStatistiques* fenetreStatistiques;
+    FenetreParties* fenetreParties;
 
     // The settings as the controls last wrote them, which the next match is played under.
     const Partie& reglages() const { return reglages_; }
@@ -99,6 +102,8 @@ signals:
     void reseauDemande();
     // A message box opened with this text.
     void messageAffiche(const QString& texte);
+    // A match's record file dropped on the window, for its review.
+    void fichierDepose(const QString& chemin);
 
 public slots:
     void TrackBar1Change();
@@ -108,6 +113,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     void creerAjouts();

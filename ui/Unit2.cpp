@@ -51,6 +51,14 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
         PaintBox1MouseDown(b, m, x, y);
     };
 
+    // "Revoir" in the margin below "Abandonner", between it and the board in the focus order.
+    boutonRevoir = new QPushButton(this);
+    boutonRevoir->setAutoDefault(false);
+    boutonRevoir->setFocusPolicy(Qt::TabFocus);
+    disposition_.placer(boutonRevoir, {1154, 739, 120, 49});
+    connect(boutonRevoir, &QPushButton::clicked, this, &TForm2::revoirDemande);
+    QWidget::setTabOrder(boutonAbandonner, boutonRevoir);
+    QWidget::setTabOrder(boutonRevoir, PaintBox1);
     retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);
@@ -86,6 +94,7 @@ void TForm2::retraduire() {
     boutonRetablir->setText(tr("Rétablir"));
     boutonConseil->setText(tr("Conseil"));
     boutonAbandonner->setText(tr("Abandonner"));
+    boutonRevoir->setText(tr("Revoir"));
     PaintBox1->setAccessibleName(textePlateau());
     if (statut_) {
         Label1->setText(texteStatut(*statut_));
@@ -133,6 +142,11 @@ void TForm2::peindre(bool maintenant) {
     boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
     boutonConseil->setEnabled(repos);
     boutonAbandonner->setEnabled(!ferme_ && isVisible() && arbitre_.peutAbandonner());
+    const Session& s = arbitre_.session();
+    const bool distant =
+        s.joueur(true) == SorteJoueur::Distant || s.joueur(false) == SorteJoueur::Distant;
+    boutonRevoir->setEnabled(!ferme_ && isVisible() && s.enregistrable() &&
+                             (!distant || finie(s.partie())));
     ligneConseil->setText(presentation_.texteInfo(profondeurConseil_));
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }

@@ -47,8 +47,9 @@ public:
     QPushButton* boutonRetablir;
     QPushButton* boutonConseil;
     QPushButton* boutonAbandonner;
-    QLabel* ligneConseil; // the advice, in words
-    QLabel* ligneCamp;    // over the network: the side played here, and with whom
+    QPushButton* boutonRevoir; // the match so far in the review; over the network once it ended
+    QLabel* ligneConseil;      // the advice, in words
+    QLabel* ligneCamp;         // over the network: the side played here, and with whom
 
     void PaintBox1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void Button1Click();
@@ -75,6 +76,8 @@ signals:
     void ouvertureTerminee(); // the opening, the computer's first moves included, is shown
     void messageAffiche(const QString& texte);
     void fermee();
+    // "Revoir": the match as far as it went, for its review.
+    void revoirDemande();
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -19,6 +19,15 @@
 
 namespace nolvara {
 
+QString nomAdversaire(const Adversaire& a) {
+    if (a.ordinateur)
+        return TFormStatistiques::tr("L'ordinateur, profondeur %1, difficulté %2%")
+            .arg(a.profondeur)
+            .arg(a.difficulte);
+    return a.reseau ? TFormStatistiques::tr("Une personne en réseau")
+                    : TFormStatistiques::tr("Une deuxième personne");
+}
+
 TFormStatistiques::TFormStatistiques(QWidget* parent) : QDialog(parent) {
 
     setFont(policeSegoe(12));
@@ -76,12 +85,7 @@ void TFormStatistiques::remplir() {
     tableau->setRowCount(static_cast<int>(stats_.bilans.size()));
     int ligne = 0;
     for (const auto& [adversaire, bilan] : stats_.bilans) {
-        const QString nom = adversaire.ordinateur
-                                ? tr("L'ordinateur, profondeur %1, difficulté %2%")
-                                      .arg(adversaire.profondeur)
-                                      .arg(adversaire.difficulte)
-                            : adversaire.reseau ? tr("Une personne en réseau")
-                                                : tr("Une deuxième personne");
+        const QString nom = nomAdversaire(adversaire);
         const qint64 nombres[] = {bilan.partiesGagnees, bilan.partiesPerdues, bilan.manchesGagnees,
                                   bilan.manchesPerdues, bilan.manchesNulles};
         tableau->setItem(ligne, 0, new QTableWidgetItem(nom));

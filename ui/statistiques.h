@@ -40,4 +40,8 @@ private:
     std::function<void()> remise_;
 };
 
+// An opponent as the window names it: "L'ordinateur, profondeur 4, difficulté 100%", "Une
+// deuxième personne", "Une personne en réseau".
+QString nomAdversaire(const Adversaire& a);
+
 } // namespace nolvara

@@ -452,5 +452,38 @@ TEST(Rejeu, ChaquePositionEstCelleDeLaSession) {
     }
 }
 
+// A move valued from the candidates' values as a record keeps them is the move the search
+// values, and the summary made again from the moves is the analysis's own: a review that kept its
+// values shows what it found.
+TEST(ValeursGardees, LesValeursDesCandidatsRefontLAnalyse) {
+    ReglagesMatch r;
+    r.profSud = 3;
+    r.profNord = 1;
+    r.diffNord = 50;
+    r.graine = 11;
+    r.manchesPourGagner = 5;
+    const MatchJoue m = matchEntreOrdinateurs(r);
+    const Rejeu rejeu = rejouerPartie(m.reglages, m.coups);
+    ASSERT_FALSE(rejeu.refus);
+    const Analyse a = analyseFaite(m.reglages, m.coups, {4, 1});
+    Analyse refaite;
+    refaite.profondeur = a.profondeur;
+    for (std::size_t i = 0; i < rejeu.coups.size(); ++i) {
+        ValeursCandidats v;
+        v.coups = coupsPossibles(rejeu.coups[i].jeu, rejeu.coups[i].fosses, rejeu.coups[i].camp);
+        ASSERT_EQ(v.coups.nb_coups, a.coups[i].candidats.coups.nb_coups);
+        std::copy_n(a.coups[i].candidats.valeurs, v.coups.nb_coups, v.valeurs);
+        refaite.coups.push_back(analyserCoup(rejeu.coups[i], v));
+    }
+    resumer(refaite);
+    attendreEgales(refaite, a);
+    EXPECT_GT(a.sud.imprecisions + a.sud.erreurs + a.sud.gaffes + a.nord.imprecisions +
+                  a.nord.erreurs + a.nord.gaffes,
+              0u);
+    // Made again, the summary starts afresh.
+    resumer(refaite);
+    attendreEgales(refaite, a);
+}
+
 } // namespace
 } // namespace nolvara

@@ -49,7 +49,7 @@ private slots:
     void cleanup() { banc.reset(); }
 
     // In the free strip below the board, clear of the binding controls, after the other buttons
-    // in the focus order and before the board; only while a person is to move.
+    // in the focus order and before "Revoir" and the board; only while a person is to move.
     void leBouton() {
         QVERIFY(banc->ouvrir(2));
         QPushButton* b = Form2->boutonAbandonner;
@@ -64,7 +64,8 @@ private slots:
         QCOMPARE(Form2->boutonConseil->nextInFocusChain(), static_cast<QWidget*>(b));
         QWidget* suivant = b->nextInFocusChain();
         while (!(suivant->focusPolicy() & Qt::TabFocus)) suivant = suivant->nextInFocusChain();
-        QCOMPARE(suivant, static_cast<QWidget*>(Form2->PaintBox1));
+        // "Revoir", below it, comes between it and the board.
+        QCOMPARE(suivant, static_cast<QWidget*>(Form2->boutonRevoir));
         QVERIFY(b->isEnabled());
         // Not during a move.
         banc->pasAPas = true;

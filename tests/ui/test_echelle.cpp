@@ -161,6 +161,31 @@ private slots:
         }
     }
 
+    // "Parties…" and "Revoir" at the windows' factor: in their place, inside their window,
+    // clear of every other control.
+    void ajoutsALEchelle() {
+        Form1->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(banc->ouvrir(2));
+        const struct {
+            QWidget* fenetre;
+            QWidget* bouton;
+            QRect place;
+            double f;
+        } ajouts[] = {{Form1, Form1->boutonParties, {504, 120, 97, 33}, Form1->facteur()},
+                      {Form2, Form2->boutonRevoir, {1154, 739, 120, 49}, Form2->facteur()}};
+        for (const auto& a : ajouts) {
+            QCOMPARE(a.bouton->geometry(), aLEchelle(a.place, a.f));
+            QVERIFY(a.fenetre->rect().contains(a.bouton->geometry()));
+            for (QWidget* w : a.fenetre->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w != a.bouton && w->isVisible() && !w->isWindow() && w != Form2->PaintBox1)
+                    QVERIFY2(!a.bouton->geometry().intersects(w->geometry()),
+                             w->metaObject()->className());
+        }
+        // The board's drawing ends at 65 + 609.
+        QVERIFY(Form2->boutonRevoir->geometry().top() >= aLEchelle(674, Form2->facteur()));
+    }
+
     // Above one device pixel per logical pixel the board is drawn at the device's resolution:
     // its details are finer than a picture drawn at 1:1 and enlarged.
     void netALaResolutionDeLEcran() {

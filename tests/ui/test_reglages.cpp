@@ -121,7 +121,7 @@ private slots:
         const QWidget* attendus[] = {
             Form1->Button1,      Form1->CheckBox1,   Form1->TrackBar1,    Form1->SpinEdit1,
             Form1->choixVitesse, Form1->choixLangue, Form1->caseSouvenir, Form1->boutonStatistiques,
-            Form1->boutonReseau, Form1->choixPartie};
+            Form1->boutonReseau, Form1->choixPartie, Form1->boutonParties};
         for (const QWidget* w : attendus) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), w);
