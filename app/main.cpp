@@ -93,9 +93,7 @@ int main(int argc, char* argv[]) {
     // A match's file to review: one that is not a record that reads is said over the settings
     // window, and nothing else happens.
     const auto ouvrir = [&programme](const QString& chemin) {
-        QString erreur;
-        const std::optional<EnregistrementPartie> e = lireFichierPartie(chemin, erreur);
-        if (!e) programme.Form1->signaler(erreur);
+        programme.revues->ouvrirFichier(chemin);
     };
     QObject::connect(&instance, &Instance::fichierDemande, programme.Form1,
                      [ouvrir](const QString& chemin) {

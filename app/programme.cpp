@@ -67,7 +67,14 @@ Programme::Programme(std::mt19937 generateur, Depot depot)
     // The match is kept each time its next player is asked, and when its board closes.
     connect(&arbitre, &Arbitre::auTrait, this,
             [this] { souvenirs.garder(arbitre.session(), lien_); });
+    revues = std::make_unique<Revues>(
+        *Form1, *Form2, souvenirs, [this](Session s) { jouer(std::move(s)); },
+        [this] { return enregistrementDe(arbitre.session(), lien_); });
     connect(Form2, &TForm2::fermee, this, [this] {
+        // A match that ended is the first of the list of matches, kept or not.
+        if (finie(arbitre.session().partie()) && arbitre.session().enregistrable())
+            revues->finDePartie(enregistrementDe(
+                arbitre.session(), lien_, souvenirs.depot().maintenant().toSecsSinceEpoch()));
         souvenirs.finDePartie(arbitre.session(), lien_);
         // After each match the computer's choices start from a fresh seed.
         reflexion.resemer(generateurDeLHorloge());

@@ -8,6 +8,7 @@
 // the match each time its next player is asked, and when its board closes.
 #pragma once
 
+#include "app/revues.h"
 #include "joueurs/arbitre.h"
 #include "joueurs/distant.h"
 #include "joueurs/ordinateur.h"
@@ -63,7 +64,9 @@ public:
     JoueurDistant distant{arbitre.session()};
     Souvenirs souvenirs;
     AvisReseau avis; // what the friend brings, each in one place
-    TForm1* Form1;   // the main window; the board window is its child
+    // The review of a match, from wherever it is asked for.
+    std::unique_ptr<Revues> revues;
+    TForm1* Form1; // the main window; the board window is its child
     TForm2* Form2;
     TFormReseau* fenetreReseau;
 

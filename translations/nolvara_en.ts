@@ -473,6 +473,10 @@
         <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2.</source>
         <translation>The match could not be saved in %1: %2.</translation>
     </message>
+    <message>
+        <source>La partie n&apos;a pas pu être supprimée.</source>
+        <translation>The match could not be deleted.</translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

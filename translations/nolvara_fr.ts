@@ -457,6 +457,26 @@
         <source>Vous jouez Nord (Joueur 2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La partie gardée n&apos;a pas pu être lue : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Les parties gardées n&apos;ont pas pu être enregistrées : %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie du fichier %1 n&apos;a pas pu être lue : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être enregistrée dans %1 : %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La partie n&apos;a pas pu être supprimée.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>LigneDeCommande</name>

@@ -38,6 +38,7 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     boutonRetablir = c.retablir;
     boutonConseil = c.conseil;
     boutonAbandonner = c.abandonner;
+    boutonRevoir = c.revoir;
     PaintBox1 = c.plateau;
     Label1 = c.statut;
     ligneConseil = c.ligneInfo;
@@ -47,18 +48,11 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     connect(boutonRetablir, &QPushButton::clicked, this, [this] { arbitre_.retablir(); });
     connect(boutonConseil, &QPushButton::clicked, this, [this] { gestes_.conseiller(); });
     connect(boutonAbandonner, &QPushButton::clicked, this, &TForm2::abandonner);
+    connect(boutonRevoir, &QPushButton::clicked, this, &TForm2::revoirDemande);
     PaintBox1->OnMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers m, int x, int y) {
         PaintBox1MouseDown(b, m, x, y);
     };
 
-    // "Revoir" in the margin below "Abandonner", between it and the board in the focus order.
-    boutonRevoir = new QPushButton(this);
-    boutonRevoir->setAutoDefault(false);
-    boutonRevoir->setFocusPolicy(Qt::TabFocus);
-    disposition_.placer(boutonRevoir, {1154, 739, 120, 49});
-    connect(boutonRevoir, &QPushButton::clicked, this, &TForm2::revoirDemande);
-    QWidget::setTabOrder(boutonAbandonner, boutonRevoir);
-    QWidget::setTabOrder(boutonRevoir, PaintBox1);
     retraduire();
     disposition_.appliquer(1.0);
     setFixedSize(1298, 799);

@@ -39,10 +39,12 @@ ControlesPlateau creerControles(QWidget& f, Disposition& d) {
     c.retablir = bouton({345, 680, 120, 49});
     c.conseil = bouton({477, 680, 120, 49});
     c.abandonner = bouton({1154, 680, 120, 49});
+    c.revoir = bouton({1154, 739, 120, 49});
     c.ligneInfo = ligne({617, 680, 525, 49}, Qt::AlignLeft);
     // After the longest status line.
     c.ligneCamp = ligne({664, 24, 610, 31}, Qt::AlignRight);
-    QWidget::setTabOrder(c.abandonner, c.plateau);
+    QWidget::setTabOrder(c.abandonner, c.revoir);
+    QWidget::setTabOrder(c.revoir, c.plateau);
     return c;
 }
 

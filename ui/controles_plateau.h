@@ -20,6 +20,7 @@ struct ControlesPlateau {
     QPushButton* retablir;
     QPushButton* conseil;
     QPushButton* abandonner;
+    QPushButton* revoir; // in the margin below "Abandonner"
     TPaintBox* plateau;
     QLabel* statut;    // the status line
     QLabel* ligneInfo; // under the board: the advice, or what the match waits for

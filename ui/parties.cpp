@@ -216,14 +216,15 @@ void FenetreParties::majBoutons() {
 void FenetreParties::revoirSelection() {
     const int i = ligneChoisie();
     if (i < 0) return;
+    const QString& id = lignes_[static_cast<std::size_t>(i)].id;
     if (i == 0 && avecDerniere_ && derniere_) {
-        emit revoir(*derniere_);
+        emit revoir(*derniere_, id);
         return;
     }
     if (!lire) return;
-    const Lecture l = lire(lignes_[static_cast<std::size_t>(i)].id);
+    const Lecture l = lire(id);
     if (l.enregistrement)
-        emit revoir(*l.enregistrement);
+        emit revoir(*l.enregistrement, id);
     else
         dire(tr("La partie n'a pas pu être lue : %1").arg(l.erreur));
 }

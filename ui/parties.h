@@ -84,7 +84,8 @@ public:
     QPushButton* boutonFermer;
 
 signals:
-    void revoir(const nolvara::EnregistrementPartie& e);
+    // id: the kept match e was read from, empty for the match just played if it was not kept.
+    void revoir(const nolvara::EnregistrementPartie& e, const QString& id);
     void fichierChoisi(const QString& chemin);
     void messageAffiche(const QString& texte);
 

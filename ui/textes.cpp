@@ -344,4 +344,8 @@ QString messageEcritureFichierPartie(const QString& chemin, const Erreur& e) {
         .arg(chemin, texteErreur(e));
 }
 
+QString texteSuppressionImpossible() {
+    return Jeu::tr("La partie n'a pas pu être supprimée.");
+}
+
 } // namespace nolvara

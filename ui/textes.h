@@ -94,6 +94,8 @@ QString messageEcriturePreferences(const Erreur& e);
 // A kept match that ended could not be read, and where it was set aside: "La partie gardée n'a
 // pas pu être lue : <raison>. Le fichier a été mis de côté : <chemin>."
 QString messagePartieGardee(const Probleme& p);
+// A kept match that could not be deleted: "La partie n'a pas pu être supprimée."
+QString texteSuppressionImpossible();
 // "Les parties gardées n'ont pas pu être enregistrées : <raison>."
 QString messageEcriturePartiesGardees(const Erreur& e);
 // A match's file named to be opened that is not a record that reads: "La partie du fichier
