@@ -5,34 +5,10 @@
 // allocates what it starts with (its answer, its threads and their tables), as many times for
 // a long match as for a short one.
 #include "analyse/analyse.h"
+#include "tests/commun/allocations.h"
 #include "tests/commun/matchs.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC 12, once it inlines these into a call site, sees the pointer as coming from operator new
-// and not from malloc, which it does here: a false -Wmismatched-new-delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace nolvara {
 namespace {
@@ -42,9 +18,9 @@ TEST(Allocation, AucuneEnEvaluantUnCoup) {
     ASSERT_FALSE(r.refus);
     analyserCoup(r.coups.front(), 1); // the table, once
     long somme = 0;
-    const long avant = allocations;
+    const long avant = test::allocations();
     for (const CoupRejoue& c : r.coups) somme += analyserCoup(c, 5).perte + 1;
-    EXPECT_EQ(allocations - avant, 0);
+    EXPECT_EQ(test::allocations() - avant, 0);
     EXPECT_NE(somme, 0);
 }
 
@@ -58,9 +34,9 @@ TEST(Allocation, AutantPourUnLongMatchQuePourUnCourt) {
         options.profondeur = 4;
         options.fils = fils;
         const auto compter = [&](std::span<const CoupRejoue> coups) {
-            const long avant = allocations;
+            const long avant = test::allocations();
             EXPECT_TRUE(analyser(coups, options).faite());
-            return allocations - avant;
+            return test::allocations() - avant;
         };
         compter(tout.first(10)); // the calling thread's table, once
         // A thread started for a short match may find nothing left to value, and never make

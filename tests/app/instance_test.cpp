@@ -7,6 +7,8 @@
 // not the one form, a line that never ends.
 #include "app/instance.h"
 
+#include "tests/app/execution.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLocalSocket>
@@ -54,12 +56,8 @@ private:
 
 private slots:
     void init() {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dossier_->isValid());
-        QVERIFY(QDir().mkpath(dossier_->path() + "/execution"));
-        QVERIFY(QFile::setPermissions(dossier_->path() + "/execution",
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier_->path() + "/execution"));
+        dossier_ = test::dossierAvecExecution();
+        QVERIFY(dossier_);
         instance_ =
             std::make_unique<Instance>(dossier_->path() + "/config", dossier_->path() + "/donnees");
         QCOMPARE(instance_->demarrer(), Instance::Issue::Seule);

@@ -6,6 +6,10 @@
 // option refused, and a start with Qt's options or a record file that runs until SIGTERM.
 #include "app/instance.h"
 
+#include "tests/app/execution.h"
+
+#include "tests/commun/fichiers.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -22,14 +26,9 @@
 namespace nolvara {
 namespace {
 
-constexpr int kAttenteMs = 10'000;
+using test::poser;
 
-void poser(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(octets), octets.size());
-}
+constexpr int kAttenteMs = 10'000;
 
 // Every file under dossier, with its time and content.
 std::map<QString, QByteArray> etat(const QString& dossier) {
@@ -117,13 +116,8 @@ private slots:
     }
 
     void init() {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dossier_->isValid());
-        // The runtime folder as the rules want it; this process computes the socket's name in it.
-        QVERIFY(QDir().mkpath(dossier_->path() + "/execution"));
-        QVERIFY(QFile::setPermissions(dossier_->path() + "/execution",
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier_->path() + "/execution"));
+        dossier_ = test::dossierAvecExecution();
+        QVERIFY(dossier_);
     }
 
     void cleanup() {

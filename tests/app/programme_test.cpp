@@ -8,6 +8,10 @@
 #include "memoire/enregistrement.h"
 #include "memoire/preferences.h"
 
+#include "tests/app/execution.h"
+
+#include "tests/commun/fichiers.h"
+
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -24,6 +28,9 @@
 namespace nolvara {
 namespace {
 
+using test::contenu;
+using test::poser;
+
 constexpr int kAttenteMs = 10'000;
 
 // The line the running program writes when a later start calls it.
@@ -36,18 +43,6 @@ struct Dossiers {
     QString donneesNolvara() const { return donnees + "/nolvara"; }
     QString preferences() const { return configNolvara() + "/nolvara.conf"; }
 };
-
-void poser(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(octets), octets.size());
-}
-
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 // Every file and folder under the folders, with its size, time and content.
 std::map<QString, QByteArray> etat(const Dossiers& d) {
@@ -144,14 +139,8 @@ private slots:
     }
 
     void init() {
-        dossier_ = std::make_unique<QTemporaryDir>();
-        QVERIFY(dossier_->isValid());
-        // The runtime folder as the rules want it, the user's own; this process computes the
-        // socket's name in it too.
-        QVERIFY(QDir().mkpath(dossier_->path() + "/execution"));
-        QVERIFY(QFile::setPermissions(dossier_->path() + "/execution",
-                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dossier_->path() + "/execution"));
+        dossier_ = test::dossierAvecExecution();
+        QVERIFY(dossier_);
     }
 
     void cleanup() {

@@ -4,46 +4,24 @@
 // The move routine and the search allocate nothing once the search's table exists.
 #include "cpu/choix.h"
 #include "essais/positions.h"
+#include "tests/commun/allocations.h"
 
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t n) {
-    ++allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-// GCC 12, once it inlines these into a call site, sees the pointer as coming from operator new
-// and not from malloc, which it does here: a false -Wmismatched-new-delete.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace nolvara {
 namespace {
 
 TEST(Allocation, AucuneDansLesCoupsNiLaRecherche) {
     std::mt19937 rng(3);
+    const long debut = test::allocations();
     std::vector<test::Situation> positions;
     for (int i = 0; i < 40; ++i) positions.push_back(test::situationAleatoire(rng, i, i % 2));
+    ASSERT_GT(test::allocations(), debut); // the count sees the vector grow
     valeursCandidats(fossesInitiales(), true, positionInitiale(), 1); // the table, once
 
     std::mt19937 tirages(8);
     long somme = 0; // what the calls give, used so that none is left out
-    const long avant = allocations;
+    const long avant = test::allocations();
     for (const auto& s : positions) {
         for (int c = 1; c <= 6; ++c)
             for (bool recherche : {false, true})
@@ -58,7 +36,7 @@ TEST(Allocation, AucuneDansLesCoupsNiLaRecherche) {
         p.profondeur = 4;
         somme += jouerCPU(p, tirages);
     }
-    const long apres = allocations;
+    const long apres = test::allocations();
     EXPECT_EQ(apres - avant, 0);
     EXPECT_NE(somme, 0);
 }

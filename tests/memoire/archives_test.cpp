@@ -10,6 +10,8 @@
 #include "memoire/souvenirs.h"
 #include "ui/textes.h"
 
+#include "tests/commun/fichiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,18 +25,8 @@
 namespace nolvara {
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return "<absent>";
-    return f.readAll();
-}
-
-void poser(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(octets), octets.size());
-}
+using test::contenu;
+using test::poser;
 
 Partie reglagesDeMatch(int nbJoueurs, bool joueurCPU, int profondeur, int manchesPourGagner = 0) {
     Partie r;

@@ -8,6 +8,8 @@
 #include "memoire/ecritures.h"
 #include "ui/textes.h"
 
+#include "tests/commun/fichiers.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -22,20 +24,8 @@
 namespace nolvara {
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return "<absent>";
-    return f.readAll();
-}
-
-// A file as written by something else.
-void poser(const QString& chemin, const QByteArray& octets) {
-    QDir().mkpath(QFileInfo(chemin).absolutePath());
-    QFile f(chemin);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(octets), octets.size());
-    QVERIFY(f.flush());
-}
+using test::contenu;
+using test::poser;
 
 // Every file under dossier, relative to it, sorted.
 QStringList fichiers(const QString& dossier) {

@@ -11,6 +11,8 @@
 #include "memoire/depot.h"
 #include "memoire/ecritures.h"
 
+#include "tests/commun/fichiers.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -30,11 +32,7 @@
 namespace nolvara {
 namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    if (!f.open(QIODevice::ReadOnly)) return "<absent>";
-    return f.readAll();
-}
+using test::contenu;
 
 // A match a few moves in (0), and one of three hundred rounds (1): some kilobytes.
 const test::Enregistrement& partie(int i) {

@@ -5,6 +5,8 @@
 // finds them beside the program, where the build tree keeps a copy of the documents it made.
 #include "ui/regles.h"
 
+#include "tests/commun/fichiers.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -12,14 +14,8 @@
 #include <QTest>
 
 namespace nolvara {
-namespace {
 
-QByteArray contenu(const QString& chemin) {
-    QFile f(chemin);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-} // namespace
+using test::contenu;
 
 class TestReglesConstruction : public QObject {
     Q_OBJECT
