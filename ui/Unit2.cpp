@@ -139,8 +139,11 @@ void TForm2::peindre(bool maintenant) {
     const Session& s = arbitre_.session();
     const bool distant =
         s.joueur(true) == SorteJoueur::Distant || s.joueur(false) == SorteJoueur::Distant;
-    boutonRevoir->setEnabled(!ferme_ && isVisible() && s.enregistrable() &&
-                             (!distant || finie(s.partie())));
+    // Looked back at only while nothing moves here: not during a move's seeds, nor while the
+    // computer or the friend is on its move.
+    const bool calme = repos || (finie(s.partie()) && !ferme_ && isVisible() &&
+                                 !presentation_.lecture().enCours());
+    boutonRevoir->setEnabled(calme && s.enregistrable() && (!distant || finie(s.partie())));
     ligneConseil->setText(presentation_.texteInfo(profondeurConseil_));
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }

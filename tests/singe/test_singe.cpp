@@ -27,6 +27,7 @@
 // kSansCoupMax events at rest in a row that play no move, when about half the presses at rest
 // are on a pit the side to move may play.
 #include "tests/ui/banc.h"
+#include "ui/revue.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -132,7 +133,7 @@ struct Compteurs {
     long coups = 0, pauses = 0;
     long pressesAuRepos = 0, pressesHorsPaintBox = 0, doublesClics = 0;
     long gestesPendantCoup = 0, gestesPendantMessage = 0;
-    long touches = 0, boutons = 0, aides = 0;
+    long touches = 0, boutons = 0, aides = 0, revues = 0;
     long fermetures = 0;
     long refus[3] = {};         // no pit, empty pit, not the player's
     long fins[2][kNbFins] = {}; // [two players][ending]
@@ -393,8 +394,8 @@ private:
         if (!jeu && tirage(3) == 0) {
             g.sorte = Geste::Bouton;
             QPushButton* boutons[] = {form2()->boutonAnnuler, form2()->boutonRetablir,
-                                      form2()->boutonConseil};
-            g.cible = boutons[tirage(3)];
+                                      form2()->boutonConseil, form2()->boutonRevoir};
+            g.cible = boutons[tirage(std::size(boutons))];
             return g;
         }
         g.sorte = Geste::Touche;
@@ -440,6 +441,11 @@ private:
             QTest::mouseClick(form2()->PaintBox1, g.bouton, Qt::NoModifier, g.point);
     }
 
+    bool revueOuverte() {
+        const FenetreRevue* r = banc_.programme().revues->revue();
+        return r && r->isVisible();
+    }
+
     // One event at rest, and what the window must make of a single press on a pit.
     void unEvenement() {
         if (!fermetureArmee_ && unSur(kUnSur_Fermeture)) fermetureArmee_ = true;
@@ -454,6 +460,16 @@ private:
         livrer(g);
         if (!banc_.jusquAuRepos()) return echouer("the window never came back to rest");
         if (!echec_.empty()) return;
+        if (revueOuverte()) {
+            // "Revoir" looks at the match and changes nothing; the player closes it and plays on.
+            ++n_.revues;
+            exiger(p() == avant && banc_.messages.size() == messagesAvant,
+                   "opening the review changed the match");
+            banc_.programme().revues->revue()->close();
+            if (!banc_.jusquAuRepos() || revueOuverte())
+                return echouer("the board did not come back from the review");
+            return;
+        }
         if (avant.TableauJeu != p().TableauJeu || avant.manche != p().manche)
             dernierCoup_ = evenements_;
 
@@ -574,6 +590,7 @@ private slots:
         const QString rejouer =
             (echelle.isEmpty() ? QString() : QStringLiteral("QT_SCALE_FACTOR=%1 ").arg(echelle)) +
             QStringLiteral("NOLVARA_SINGE_GRAINE=%1 NOLVARA_SINGE_PARTIE=").arg(graine);
+        const auto rejouerPartie = [&](long i) { return rejouer + QString::number(i); };
         qInfo("seed %u (NOLVARA_SINGE_GRAINE), matches %ld to %ld, each of at most %ld events at "
               "rest, scale factor %s",
               graine, premiere, fin - 1, borne, echelle.isEmpty() ? "1" : qPrintable(echelle));
@@ -590,11 +607,11 @@ private slots:
             qInfo("match %ld: %s", i, decrire(r).c_str());
             const std::string echec = singe.partie(graineDePartie(graine, static_cast<int>(i)), r);
             if (!echec.empty())
-                QFAIL(qPrintable(QStringLiteral("seed %1, match %2 (%3): %4\n  replay: %5%2")
+                QFAIL(qPrintable(QStringLiteral("seed %1, match %2 (%3): %4\n  replay: %5")
                                      .arg(graine)
                                      .arg(i)
                                      .arg(QString::fromStdString(decrire(r)),
-                                          QString::fromStdString(echec), rejouer)));
+                                          QString::fromStdString(echec), rejouerPartie(i))));
         }
         const qint64 ms = chrono.elapsed();
 
@@ -602,9 +619,10 @@ private slots:
               n.parties, n.manches, static_cast<long long>(ms), n.evenements, n.evenementsMax);
         qInfo("players' moves checked: %ld; seeds shown: %ld", n.coups, n.pauses);
         qInfo("presses at rest: %ld (%ld outside PaintBox1, %ld double clicks); gestures during a "
-              "move: %ld, under a message box: %ld; keys: %ld; buttons: %ld; \"Aide\" opened: %ld",
+              "move: %ld, under a message box: %ld; keys: %ld; buttons: %ld; \"Aide\" opened: %ld; "
+              "reviews opened: %ld",
               n.pressesAuRepos, n.pressesHorsPaintBox, n.doublesClics, n.gestesPendantCoup,
-              n.gestesPendantMessage, n.touches, n.boutons, n.aides);
+              n.gestesPendantMessage, n.touches, n.boutons, n.aides, n.revues);
         qInfo("refusals: %ld no pit, %ld empty pit, %ld not the player's; closes: %ld", n.refus[0],
               n.refus[1], n.refus[2], n.fermetures);
         for (int deux = 1; deux >= 0; --deux)
