@@ -21,6 +21,10 @@
 //   injoignable   kill -9 of the host, gone for good: the friend tries again with no box, less
 //                 and less often, then says so once, after two minutes, and stops trying; the
 //                 host back and resumed, "Réessayer" rejoins it;
+//   reprise-deux  kill -9 of both, started again from their menus, the friend first: each
+//                 offers the match, "Oui", and the friend rejoins the host once it is back;
+//   reprise-fermeture  the friend closes its board, then its program, and starts it again: it
+//                 offers the match, "Oui" rejoins the host, whose notice of the departure goes;
 //   etrangers     as reprise-ami, with twenty strangers connecting to the host while it waits
 //                 for its friend (nothing, garbage, greetings of no match or of another): the
 //                 host shows nothing, and its friend still rejoins.
@@ -49,6 +53,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <thread>
@@ -79,7 +84,13 @@ struct Duo {
 void attendreQue(const std::function<bool()>& cond, const std::string& quoi,
                  std::chrono::milliseconds limite, Programme* surveille) {
     const std::string raison = nolvara::test::attendre(cond, surveille, limite);
-    if (!raison.empty()) echec(raison + " : " + quoi);
+    if (raison.empty()) return;
+    // The whole screen as it was, in the test's working folder, for whoever reads the log.
+    const int largeur = DisplayWidth(dpy, DefaultScreen(dpy));
+    const int hauteur = DisplayHeight(dpy, DefaultScreen(dpy));
+    image(DefaultRootWindow(dpy), 0, 0, largeur, hauteur)
+        .save(QStringLiteral("echec-reseau-ecran.png"));
+    echec(raison + " : " + quoi + " (echec-reseau-ecran.png)");
 }
 
 int boites(const Programme& p) {
@@ -318,6 +329,22 @@ void uneBoite(Programme& qui, const char* nom, Programme* autre, const std::stri
         echec("l'autre programme montre une boîte " + quand);
 }
 
+// The keys given to the box b of the program p: b clicked, and the keys sent once it has the
+// keyboard's focus, no other window of either program taking it meanwhile.
+void auClavier(const Fenetre& b, Programme& p, std::initializer_list<KeySym> touches) {
+    cliquer(b, 12, 12);
+    attendreQue(
+        [&] {
+            Window w = 0;
+            int r = 0;
+            XGetInputFocus(dpy, &w, &r);
+            return w == b.id;
+        },
+        "le focus sur la boîte", 10s, &p);
+    std::this_thread::sleep_for(200ms);
+    for (KeySym k : touches) touche(k);
+}
+
 // The host concedes on its turn: "Abandonner", then "Oui" in its question.
 void abandon(Duo& d) {
     jouer(d, 2);
@@ -328,11 +355,7 @@ void abandon(Duo& d) {
     std::this_thread::sleep_for(300ms);
     capturer(d, "question");
     // "Non" is the default and has the focus; the button before it is "Oui".
-    const Fenetre q = fenetresDe(programme.pid(), Sorte::Boite).front();
-    cliquer(q, 12, 12);
-    std::this_thread::sleep_for(200ms);
-    touche(XK_Left);
-    touche(XK_space);
+    auClavier(fenetresDe(programme.pid(), Sorte::Boite).front(), programme, {XK_Left, XK_space});
     attendreQue([] { return !plateauOuvert(programme); }, "la fermeture du plateau de l'hôte", 10s,
                 &programme);
     attendreQue([] { return !plateauOuvert(ami); }, "la fermeture du plateau de l'ami", 10s, &ami);
@@ -469,11 +492,8 @@ void reprise(Duo& d, bool hoteTue, bool avecEtrangers) {
     if (plateauOuvert(tue)) echec("le plateau s'ouvre avant la réponse à l'offre");
     if (hoteTue && !dialoguesReseau(tue).empty())
         echec("l'hôte attend un nouvel adversaire avant la réponse à l'offre");
-    // "Oui" is the default: Return, the box focused.
-    const Fenetre offre = fenetresDe(tue.pid(), Sorte::Boite).front();
-    cliquer(offre, 12, 12);
-    std::this_thread::sleep_for(200ms);
-    touche(XK_Return);
+    // "Oui" is the default: Return.
+    auClavier(fenetresDe(tue.pid(), Sorte::Boite).front(), tue, {XK_Return});
     attendreQue([&] { return boites(tue) == 0; }, "la fermeture de l'offre", 10s, &tue);
     if (hoteTue && !dialoguesReseau(tue).empty())
         echec("l'hôte qui reprend sa partie attend un nouvel adversaire");
@@ -485,6 +505,65 @@ void reprise(Duo& d, bool hoteTue, bool avecEtrangers) {
     std::printf("%s tué puis relancé : la partie reprise en réseau, les deux plateaux identiques, "
                 "deux coups de plus\n",
                 hoteTue ? "l'hôte" : "l'ami");
+}
+
+// The offer that the program p, started again, makes first, answered "Oui" (the default, Return):
+// its board then opens on the match kept.
+void accepterLOffre(const Duo& d, Programme& p) {
+    attendreQue([&] { return boites(p) == 1; }, "« Reprendre la partie interrompue ? »", 30s, &p);
+    std::this_thread::sleep_for(300ms);
+    capturer(d, "offre");
+    if (plateauOuvert(p)) echec("le plateau s'ouvre avant la réponse à l'offre");
+    auClavier(fenetresDe(p.pid(), Sorte::Boite).front(), p, {XK_Return});
+    attendreQue([&] { return boites(p) == 0 && plateauOuvert(p); },
+                "le plateau de la partie reprise", 10s, &p);
+}
+
+// Both killed (kill -9), then started again from their menus, the friend first: each offers the
+// match; the friend tries to rejoin until the host is back, and both play on.
+void repriseDeux(Duo& d) {
+    jouer(d, 4);
+    for (const QString& dossier : {d.dossierHote, d.dossierAmi})
+        attendreQue([&] { return coupsGardes(dossier) == d.coups; }, "la partie gardée", 10s,
+                    nullptr);
+    programme.tuer();
+    ami.tuer();
+    ami = Programme(lancer(d.chemin, {}, d.dossierAmi.toStdString()));
+    accepterLOffre(d, ami);
+    std::this_thread::sleep_for(2s);
+    d.a = plateauDe(ami.pid(), "le plateau de l'ami seul");
+    if (ligneEnJeu(d.a)) echec("le plateau de l'ami seul ne dit pas qu'il essaie de nouveau");
+    programme = Programme(lancer(d.chemin, {}, d.dossierHote.toStdString()));
+    accepterLOffre(d, programme);
+    placer(d, "après la reprise des deux");
+    capturer(d, "reprise");
+    if (boites(programme) != 0 || boites(ami) != 0) echec("une boîte après la reprise");
+    jouer(d, 2);
+    std::printf("les deux tués puis relancés : la partie reprise en réseau, deux coups de plus\n");
+}
+
+// The friend closes its board, then its program; started again, it offers the match and rejoins
+// the host, which waited for it: the host's notice of its departure goes.
+void repriseFermeture(Duo& d) {
+    jouer(d, 4);
+    demanderFermeture(d.a.f);
+    uneBoite(programme, "l'hôte", &ami, "après le départ de l'ami");
+    if (ligneEnJeu(d.h)) echec("le plateau de l'hôte ne dit pas qu'il attend son ami");
+    const std::vector<Fenetre> reglages = fenetresDe(ami.pid(), Sorte::Reglages);
+    if (reglages.size() != 1) echec("la fenêtre des réglages de l'ami");
+    demanderFermeture(reglages.front());
+    attendreQue([] { return ami.fini(); }, "la fin de l'ami", 10s, nullptr);
+    if (!WIFEXITED(*ami.statut()) || WEXITSTATUS(*ami.statut()) != 0)
+        echec("l'ami fermé n'a pas fini avec le statut 0");
+    ami = Programme(lancer(d.chemin, {}, d.dossierAmi.toStdString()));
+    accepterLOffre(d, ami);
+    placer(d, "après le retour de l'ami");
+    attendreQue([] { return boites(programme) == 0; }, "le retrait de l'avis de l'hôte", 10s,
+                &programme);
+    capturer(d, "reprise");
+    jouer(d, 2);
+    std::printf("l'ami parti puis revenu : l'avis de l'hôte retiré, la partie reprise, deux coups "
+                "de plus\n");
 }
 
 // The host killed (kill -9) and gone for good: the friend tries again, less and less often, with
@@ -542,16 +621,12 @@ void injoignable(Duo& d) {
     programme =
         Programme(lancer(d.chemin, {"--heberger", d.portTexte()}, d.dossierHote.toStdString()));
     attendreQue([] { return boites(programme) == 1; }, "l'offre de l'hôte", 30s, &programme);
-    const Fenetre offre = fenetresDe(programme.pid(), Sorte::Boite).front();
-    cliquer(offre, 12, 12);
-    std::this_thread::sleep_for(200ms);
-    touche(XK_Return);
+    auClavier(fenetresDe(programme.pid(), Sorte::Boite).front(), programme, {XK_Return});
     attendreQue([] { return boites(programme) == 0; }, "la fermeture de l'offre", 10s, &programme);
-    const Fenetre essai = fenetresDe(ami.pid(), Sorte::Boite).front();
-    cliquer(essai, 12, 12);
-    std::this_thread::sleep_for(200ms);
-    touche(XK_Right);
-    touche(XK_space);
+    // The host's board, once shown, takes the focus: the friend's box is pressed after.
+    (void)plateauDe(programme.pid(), "le plateau de l'hôte revenu");
+    std::this_thread::sleep_for(500ms);
+    auClavier(fenetresDe(ami.pid(), Sorte::Boite).front(), ami, {XK_Right, XK_space});
     attendreQue([] { return boites(ami) == 0; }, "la fermeture de l'avis de l'ami", 10s, &ami);
     placer(d, "après « Réessayer »");
     capturer(d, "reprise");
@@ -597,6 +672,8 @@ void verifierReseau(const char* chemin, int port, const std::string& scenario,
         {"reprise-hote", [](Duo& x) { reprise(x, true, false); }},
         {"etrangers", [](Duo& x) { reprise(x, false, true); }},
         {"injoignable", injoignable},
+        {"reprise-deux", repriseDeux},
+        {"reprise-fermeture", repriseFermeture},
     };
     for (const auto& s : scenarios)
         if (scenario == s.nom) {
