@@ -25,6 +25,9 @@
 //                 offers the match, "Oui", and the friend rejoins the host once it is back;
 //   reprise-fermeture  the friend closes its board, then its program, and starts it again: it
 //                 offers the match, "Oui" rejoins the host, whose notice of the departure goes;
+//   fin-regles-ami, fin-regles-hote  a match of three rounds won played to its end by the
+//                 rules; the friend (or the host) closes its result first: the other is told
+//                 nothing of the connection, the host no longer waits, each counts the match;
 //   etrangers     as reprise-ami, with twenty strangers connecting to the host while it waits
 //                 for its friend (nothing, garbage, greetings of no match or of another): the
 //                 host shows nothing, and its friend still rejoins.
@@ -32,6 +35,8 @@
 // counted for the program that shows it (_NET_WM_PID).
 
 #include "tests/ui/pilote_x11.h"
+
+#include "game/tour.h"
 
 // Qt before X11, whose headers define Bool and Status.
 #include <QFile>
@@ -75,22 +80,26 @@ struct Duo {
     int port = 0;
     QString dossierHote, dossierAmi;
     std::string scenario, captures;
+    std::string reglagesHote; // lines of the host's settings file, before the common ones
     Plateau h, a;
     int coups = 0; // moves played so far, both sides
     std::string portTexte() const { return std::to_string(port); }
 };
 
-// Polls until cond holds; fails when surveille (if given) ends first, or after limite.
-void attendreQue(const std::function<bool()>& cond, const std::string& quoi,
-                 std::chrono::milliseconds limite, Programme* surveille) {
-    const std::string raison = nolvara::test::attendre(cond, surveille, limite);
-    if (raison.empty()) return;
-    // The whole screen as it was, in the test's working folder, for whoever reads the log.
+// Fails, the whole screen as it was kept in the test's working folder for whoever reads the log.
+[[noreturn]] void echecAvecEcran(const std::string& raison) {
     const int largeur = DisplayWidth(dpy, DefaultScreen(dpy));
     const int hauteur = DisplayHeight(dpy, DefaultScreen(dpy));
     image(DefaultRootWindow(dpy), 0, 0, largeur, hauteur)
         .save(QStringLiteral("echec-reseau-ecran.png"));
-    echec(raison + " : " + quoi + " (echec-reseau-ecran.png)");
+    echec(raison + " (echec-reseau-ecran.png)");
+}
+
+// Polls until cond holds; fails when surveille (if given) ends first, or after limite.
+void attendreQue(const std::function<bool()>& cond, const std::string& quoi,
+                 std::chrono::milliseconds limite, Programme* surveille) {
+    const std::string raison = nolvara::test::attendre(cond, surveille, limite);
+    if (!raison.empty()) echecAvecEcran(raison + " : " + quoi);
 }
 
 int boites(const Programme& p) {
@@ -223,7 +232,7 @@ std::pair<int, int> partiesEnReseau(const QString& dossier) {
 
 // The first program's windows, then a friend that joins it: both boards shown.
 void commencer(Duo& d) {
-    preparerDossiers(d.dossierHote);
+    preparerDossiers(d.dossierHote, d.reglagesHote);
     preparerDossiers(d.dossierAmi);
     programme =
         Programme(lancer(d.chemin, {"--heberger", d.portTexte()}, d.dossierHote.toStdString()));
@@ -566,6 +575,130 @@ void repriseFermeture(Duo& d) {
                 "de plus\n");
 }
 
+// A match of three rounds won, each side playing the first column the rules take from a start
+// that turns with each move: it ends by the rules after some fifty moves and four rounds.
+struct MatchEntier {
+    Partie p;
+    int coups = 0;
+    MatchEntier() {
+        Partie r;
+        r.nbJoueurs = 2;
+        r.manchesPourGagner = 3;
+        p = ouvrirPartie(r, false).partie;
+    }
+    // The next column of the side to move; p becomes the match after it.
+    int jouer() {
+        for (int i = 0; i < 6; ++i) {
+            const int colonne = (coups * 7 + i) % 6 + 1;
+            const Tour t = jouerTour(
+                p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)},
+                false, false);
+            if (t.refus != Refus::Aucun) continue;
+            p = t.partie;
+            ++coups;
+            return colonne;
+        }
+        echec("aucun coup possible dans la partie entière");
+    }
+};
+
+// Every box closed on either side, as its person closes it (Return), until both boards wait for
+// the side to move, sud, with no box and the same picture for a moment.
+void apaiser(Duo& d, bool sud, const std::string& quoi) {
+    const auto fin = std::chrono::steady_clock::now() + 20s;
+    auto calmeDepuis = std::chrono::steady_clock::time_point{};
+    while (true) {
+        if (std::chrono::steady_clock::now() > fin) echecAvecEcran("délai dépassé : " + quoi);
+        bool ferme = false;
+        for (Programme* p : {&programme, &ami})
+            for (const Fenetre& b : fenetresDe(p->pid(), Sorte::Boite)) {
+                auClavier(b, *p, {XK_Return});
+                attendreQue(
+                    [&] {
+                        return fenetresDe(p->pid(), Sorte::Boite).empty() ||
+                               fenetresDe(p->pid(), Sorte::Boite).front().id != b.id;
+                    },
+                    "la fermeture d'une boîte " + quoi, 10s, p);
+                ferme = true;
+            }
+        const QRgb trait = sud ? jaune : rouge;
+        const bool pret = !ferme && d.h.pixel(502, 52) == trait && d.a.pixel(502, 52) == trait &&
+                          d.h.dessin() == d.a.dessin();
+        if (!pret) {
+            calmeDepuis = {};
+        } else if (calmeDepuis == std::chrono::steady_clock::time_point{}) {
+            calmeDepuis = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - calmeDepuis > 300ms) {
+            return;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+}
+
+// A match played to its end by the rules; one side closes its result first, then the other. The
+// other side's boxes stay as they were: nothing is said of the connection; the host no longer
+// waits on its port, and the friend does not try to reach it; each counts the match.
+void finParLesRegles(Duo& d, bool amiDAbord) {
+    MatchEntier m;
+    while (true) {
+        const bool sud = m.p.joueur;
+        apaiser(d, sud, "avant le coup " + std::to_string(m.coups + 1));
+        Plateau& joueur = sud ? d.h : d.a;
+        const int colonne = m.jouer();
+        cliquer(joueur.f, joueur.x(140 * colonne + 140), joueur.y(sud ? 370 : 230));
+        if (finie(m.p)) break;
+    }
+    std::printf("partie entière : %d coups, %d manches\n", m.coups, m.p.manche - 1);
+    // Each side shows its result.
+    attendreQue([] { return boites(programme) >= 1 && boites(ami) >= 1; },
+                "le résultat des deux côtés", 20s, nullptr);
+    std::this_thread::sleep_for(500ms);
+    capturer(d, "resultat");
+    Programme& premier = amiDAbord ? ami : programme;
+    Programme& second = amiDAbord ? programme : ami;
+    const char* nomSecond = amiDAbord ? "l'hôte" : "l'ami";
+    const int boitesSecond = boites(second);
+    // The first closes its boxes; its board closes after the last.
+    attendreQue(
+        [&] {
+            for (const Fenetre& b : fenetresDe(premier.pid(), Sorte::Boite))
+                auClavier(b, premier, {XK_Return});
+            return !plateauOuvert(premier);
+        },
+        "la fermeture du premier plateau", 20s, nullptr);
+    // The other still shows its result, and only it.
+    const auto fin = std::chrono::steady_clock::now() + 3s;
+    while (std::chrono::steady_clock::now() < fin) {
+        if (boites(second) != boitesSecond)
+            echec(std::string(nomSecond) + " montre " + std::to_string(boites(second)) +
+                  " boîte(s) au lieu de " + std::to_string(boitesSecond) +
+                  " après la fermeture de l'autre plateau");
+        if (!plateauOuvert(second))
+            echec("le plateau de " + std::string(nomSecond) + " s'est fermé");
+        std::this_thread::sleep_for(100ms);
+    }
+    capturer(d, "un-ferme");
+    attendreQue(
+        [&] {
+            for (const Fenetre& b : fenetresDe(second.pid(), Sorte::Boite))
+                auClavier(b, second, {XK_Return});
+            return !plateauOuvert(second);
+        },
+        "la fermeture du second plateau", 20s, nullptr);
+    Guet guet(d.port);
+    if (!guet.ecoute()) echec("l'hôte écoute encore sur son port après la fin de la partie");
+    calme("après la fin de la partie", 10s, &guet);
+    if (boites(programme) != 0 || boites(ami) != 0) echec("une boîte après la fin de la partie");
+    const auto h = partiesEnReseau(d.dossierHote), a = partiesEnReseau(d.dossierAmi);
+    if (h.first + h.second != 1 || h != std::pair{a.second, a.first})
+        echec("la partie n'est pas comptée une fois de chaque côté");
+    for (const QString& dossier : {d.dossierHote, d.dossierAmi})
+        if (coupsGardes(dossier) >= 0) echec("une partie finie reste à reprendre");
+    std::printf("fin par les règles, %s fermé d'abord : rien de la connexion, comptée des deux "
+                "côtés\n",
+                amiDAbord ? "l'ami" : "l'hôte");
+}
+
 // The host killed (kill -9) and gone for good: the friend tries again, less and less often, with
 // no box, only its board's line saying so; after two minutes, one notice that offers to try
 // again, and no more tries. The host started again and resumed, "Réessayer" rejoins it.
@@ -659,6 +792,7 @@ void verifierReseau(const char* chemin, int port, const std::string& scenario,
     const QString racine = dossierXdg("XDG_DATA_HOME");
     d.dossierHote = racine + QStringLiteral("/hote");
     d.dossierAmi = racine + QStringLiteral("/ami");
+    if (scenario.rfind("fin-regles", 0) == 0) d.reglagesHote = "manchesPourGagner=3\n";
     const struct {
         const char* nom;
         void (*verifier)(Duo&);
@@ -674,6 +808,8 @@ void verifierReseau(const char* chemin, int port, const std::string& scenario,
         {"injoignable", injoignable},
         {"reprise-deux", repriseDeux},
         {"reprise-fermeture", repriseFermeture},
+        {"fin-regles-ami", [](Duo& x) { finParLesRegles(x, true); }},
+        {"fin-regles-hote", [](Duo& x) { finParLesRegles(x, false); }},
     };
     for (const auto& s : scenarios)
         if (scenario == s.nom) {

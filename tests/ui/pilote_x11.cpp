@@ -28,7 +28,8 @@
 // side to move, and both boards showing the same picture after each; then the friend leaves, the
 // host is told, and both keep the match as any other. With --scenario NOM, one of the ways a
 // connection ends instead (pilote_reseau.cpp): abandon, sigterm-hote, sigterm-ami, fermeture,
-// reprise-ami, reprise-hote, reprise-deux, reprise-fermeture, etrangers, injoignable.
+// reprise-ami, reprise-hote, reprise-deux, reprise-fermeture, fin-regles-ami, fin-regles-hote,
+// etrangers, injoignable.
 //
 // With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
 // named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
@@ -257,12 +258,14 @@ QString dossierXdg(const char* variable) {
     return QString::fromUtf8(v) + QStringLiteral("/nolvara");
 }
 
-void preparerDossiers(const QString& dossier) {
+void preparerDossiers(const QString& dossier, const std::string& autres) {
     QDir(dossier).removeRecursively();
     const QString config = dossier + QStringLiteral("/config/nolvara");
     if (!QDir().mkpath(config)) echec("le dossier des réglages ne peut pas être fait");
     QFile f(config + QStringLiteral("/nolvara.conf"));
-    if (!f.open(QIODevice::WriteOnly) || f.write("[General]\nseSouvenir=true\nvitesse=3\n") < 0)
+    const std::string texte = "[General]\n" + autres + "seSouvenir=true\nvitesse=3\n";
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(texte.data(), static_cast<qint64>(texte.size())) < 0)
         echec("les réglages ne peuvent pas être écrits");
 }
 

@@ -101,8 +101,9 @@ Plateau plateauDe(pid_t pid, const std::string& quoi);
 
 // The folders of what the program keeps, from the environment; the test gives them.
 QString dossierXdg(const char* variable);
-// "Se souvenir" ticked and "Instantanée" chosen, in the folders under dossier, emptied first.
-void preparerDossiers(const QString& dossier);
+// "Se souvenir" ticked and "Instantanée" chosen, in the folders under dossier, emptied first;
+// with autres, lines of the settings file ("cle=valeur\n") before them.
+void preparerDossiers(const QString& dossier, const std::string& autres = {});
 
 // Two programs over the network, in the scenario named (empty: the friend leaves at the end of
 // a few moves); with captures, screenshots of the moments that matter go into that folder.
