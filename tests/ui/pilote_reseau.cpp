@@ -25,6 +25,9 @@
 //                 offers the match, "Oui", and the friend rejoins the host once it is back;
 //   reprise-fermeture  the friend closes its board, then its program, and starts it again: it
 //                 offers the match, "Oui" rejoins the host, whose notice of the departure goes;
+//   question-caduque  the host asks to take back its move and is killed while the friend's
+//                 question is up: the question closes itself, nothing else is said; the host
+//                 back, nothing is asked any more and play goes on;
 //   fin-regles-ami, fin-regles-hote  a match of three rounds won played to its end by the
 //                 rules; the friend (or the host) closes its result first: the other is told
 //                 nothing of the connection, the host no longer waits, each counts the match;
@@ -699,6 +702,34 @@ void finParLesRegles(Duo& d, bool amiDAbord) {
                 amiDAbord ? "l'ami" : "l'hôte");
 }
 
+// The host asks to take back its move; while the friend's question is up, the host is killed
+// (kill -9): the question closes itself, and nothing else is said. The host back, the match
+// rejoined, nothing is asked any more, and play goes on.
+void questionCaduque(Duo& d) {
+    jouer(d, 3);
+    for (const QString& dossier : {d.dossierHote, d.dossierAmi})
+        attendreQue([&] { return coupsGardes(dossier) == d.coups; }, "la partie gardée", 10s,
+                    nullptr);
+    cliquer(d.h.f, (213 + 60) * d.h.e, (680 + 24) * d.h.e);
+    attendreQue([] { return boites(ami) == 1; }, "la question de l'ami", 10s, &ami);
+    std::this_thread::sleep_for(300ms);
+    capturer(d, "question");
+    programme.tuer();
+    attendreQue([] { return boites(ami) == 0; }, "la question qui se ferme d'elle-même", 10s, &ami);
+    calme("après la fin de la question", 3s);
+    capturer(d, "coupure");
+    programme =
+        Programme(lancer(d.chemin, {"--heberger", d.portTexte()}, d.dossierHote.toStdString()));
+    accepterLOffre(d, programme);
+    placer(d, "après le retour de l'hôte");
+    calme("après le retour de l'hôte", 2s);
+    if (boites(programme) != 0 || boites(ami) != 0) echec("une boîte après le retour de l'hôte");
+    capturer(d, "reprise");
+    jouer(d, 2);
+    std::printf("question d'annulation caduque : fermée d'elle-même, rien d'autre, la partie "
+                "reprise\n");
+}
+
 // The host killed (kill -9) and gone for good: the friend tries again, less and less often, with
 // no box, only its board's line saying so; after two minutes, one notice that offers to try
 // again, and no more tries. The host started again and resumed, "Réessayer" rejoins it.
@@ -808,6 +839,7 @@ void verifierReseau(const char* chemin, int port, const std::string& scenario,
         {"injoignable", injoignable},
         {"reprise-deux", repriseDeux},
         {"reprise-fermeture", repriseFermeture},
+        {"question-caduque", questionCaduque},
         {"fin-regles-ami", [](Duo& x) { finParLesRegles(x, true); }},
         {"fin-regles-hote", [](Duo& x) { finParLesRegles(x, false); }},
     };

@@ -28,8 +28,8 @@
 // side to move, and both boards showing the same picture after each; then the friend leaves, the
 // host is told, and both keep the match as any other. With --scenario NOM, one of the ways a
 // connection ends instead (pilote_reseau.cpp): abandon, sigterm-hote, sigterm-ami, fermeture,
-// reprise-ami, reprise-hote, reprise-deux, reprise-fermeture, fin-regles-ami, fin-regles-hote,
-// etrangers, injoignable.
+// reprise-ami, reprise-hote, reprise-deux, reprise-fermeture, question-caduque, fin-regles-ami,
+// fin-regles-hote, etrangers, injoignable.
 //
 // With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
 // named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
