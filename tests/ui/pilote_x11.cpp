@@ -26,7 +26,10 @@
 // $XDG_DATA_HOME and $XDG_CONFIG_HOME ("Se souvenir" ticked, at "Instantanée"), their boards side
 // by side on a screen wide enough for both; moves of both sides, each clicked on the board of the
 // side to move, and both boards showing the same picture after each; then the friend leaves, the
-// host is told, and both keep the match as any other.
+// host is told, and both keep the match as any other. With --scenario NOM, one of the ways a
+// connection ends instead (pilote_reseau.cpp): abandon, sigterm-hote, sigterm-ami, fermeture,
+// reprise-ami, reprise-hote, reprise-deux, reprise-fermeture, question-caduque, fin-regles-ami,
+// fin-regles-hote, etrangers, injoignable.
 //
 // With --claviers fr,be,de,us it checks only the keys of the columns: under each keyboard layout
 // named, as setxkbmap sets it, the six keys of the top row, sent by their keycodes without
@@ -34,9 +37,9 @@
 // with Ctrl+Z; then the program is closed.
 //
 //   pilote_x11 [--gestionnaire WM] [--captures DIR] [--manche N] [--anglais] [--claviers LISTE]
-//              [--deconnexion] [--reseau PORT] PROGRAMME
+//              [--deconnexion] [--reseau PORT [--scenario NOM]] PROGRAMME
 
-#include "tests/ui/attente.h"
+#include "tests/ui/pilote_x11.h"
 
 // Qt before X11, whose headers define Bool and Status.
 #include <QColor>
@@ -68,59 +71,18 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace nolvara::pilote {
 
 using namespace std::chrono_literals;
-using Horloge = std::chrono::steady_clock;
-
-using nolvara::test::Programme;
 
 Display* dpy = nullptr;
 Programme programme;
-Programme ami; // over the network, the friend's program
+Programme ami;
 Programme gestionnaire;
 
-[[noreturn]] void echec(const std::string& raison) {
-    std::fprintf(stderr, "pilote_x11: %s\n", raison.c_str());
-    programme.tuer();
-    ami.tuer();
-    gestionnaire.tuer();
-    std::exit(1);
-}
+namespace {
 
-// Starts chemin with its arguments; with dossiers, its XDG folders are config and donnees there.
-pid_t lancer(const char* chemin, std::vector<std::string> arguments = {},
-             const std::string& dossiers = {}) {
-    const pid_t p = fork();
-    if (p < 0) echec("fork");
-    if (p == 0) {
-        unsetenv("QT_QPA_PLATFORM");
-        if (!dossiers.empty()) {
-            setenv("XDG_CONFIG_HOME", (dossiers + "/config").c_str(), 1);
-            setenv("XDG_DATA_HOME", (dossiers + "/donnees").c_str(), 1);
-        }
-        std::vector<char*> argv{const_cast<char*>(chemin)};
-        for (std::string& a : arguments) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // Looked up in PATH when it has no slash: "--gestionnaire openbox" as the README says.
-        execvp(chemin, argv.data());
-        std::perror(chemin);
-        _exit(127);
-    }
-    return p;
-}
-
-// A window titled "Nolvara": its client area on the screen, and the frame around it (the
-// window manager's, or the window itself without one).
-struct Fenetre {
-    Window id = 0;
-    Window cadre = 0; // the window manager's frame, or the window itself without one
-    int x = 0, y = 0, largeur = 0, hauteur = 0;
-    int cadreX = 0, cadreY = 0, cadreLargeur = 0, cadreHauteur = 0;
-};
-
-void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees,
-                  const char* titre = "Nolvara") {
+void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees, const char* titre) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(dpy, w, &a) || a.map_state != IsViewable) return;
     char* nom = nullptr;
@@ -154,8 +116,37 @@ void chercherDans(Window w, Window sommet, std::vector<Fenetre>& trouvees,
     if (enfants) XFree(enfants);
 }
 
-// The windows whose title starts so on the screen: the game's own, "Nolvara", by default.
-std::vector<Fenetre> fenetresNolvara(const char* titre = "Nolvara") {
+} // namespace
+
+[[noreturn]] void echec(const std::string& raison) {
+    std::fprintf(stderr, "pilote_x11: %s\n", raison.c_str());
+    programme.tuer();
+    ami.tuer();
+    gestionnaire.tuer();
+    std::exit(1);
+}
+
+pid_t lancer(const char* chemin, std::vector<std::string> arguments, const std::string& dossiers) {
+    const pid_t p = fork();
+    if (p < 0) echec("fork");
+    if (p == 0) {
+        unsetenv("QT_QPA_PLATFORM");
+        if (!dossiers.empty()) {
+            setenv("XDG_CONFIG_HOME", (dossiers + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (dossiers + "/donnees").c_str(), 1);
+        }
+        std::vector<char*> argv{const_cast<char*>(chemin)};
+        for (std::string& a : arguments) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // Looked up in PATH when it has no slash: "--gestionnaire openbox" as the README says.
+        execvp(chemin, argv.data());
+        std::perror(chemin);
+        _exit(127);
+    }
+    return p;
+}
+
+std::vector<Fenetre> fenetresNolvara(const char* titre) {
     std::vector<Fenetre> trouvees;
     Window racine = 0, parent = 0, *enfants = nullptr;
     unsigned n = 0;
@@ -165,7 +156,6 @@ std::vector<Fenetre> fenetresNolvara(const char* titre = "Nolvara") {
     return trouvees;
 }
 
-// The program that shows f, as the window says (_NET_WM_PID); 0 when it does not say.
 pid_t pidDe(const Fenetre& f) {
     Atom type = 0;
     int format = 0;
@@ -181,12 +171,9 @@ pid_t pidDe(const Fenetre& f) {
     return r;
 }
 
-// The windows are told apart by their shape, whatever their scale: the settings window is
-// 638 × 452 at 1:1, the board window 1298 × 799, a message box far smaller.
-enum class Sorte { Reglages, Plateau, Boite };
 Sorte sorte(const Fenetre& f) {
     const double r = double(f.largeur) / f.hauteur;
-    if (f.largeur < 500) return Sorte::Boite;
+    if (f.largeur < 500 || r > 2.5) return Sorte::Boite; // a box may be long and low
     return r > 1.52 ? Sorte::Plateau : Sorte::Reglages;
 }
 std::optional<Fenetre> trouver(Sorte s) {
@@ -195,9 +182,15 @@ std::optional<Fenetre> trouver(Sorte s) {
     return std::nullopt;
 }
 
-// Polls until cond holds; the limit only keeps a broken run from hanging.
+std::vector<Fenetre> fenetresDe(pid_t pid, Sorte s) {
+    std::vector<Fenetre> r;
+    for (const Fenetre& f : fenetresNolvara())
+        if (sorte(f) == s && pidDe(f) == pid) r.push_back(f);
+    return r;
+}
+
 void attendre(const std::function<bool()>& cond, const std::string& quoi,
-              std::chrono::milliseconds limite = 30s) {
+              std::chrono::milliseconds limite) {
     const std::string raison = nolvara::test::attendre(cond, &programme, limite);
     if (!raison.empty()) echec(raison + " : " + quoi);
 }
@@ -216,7 +209,7 @@ void cliquer(const Fenetre& f, double x, double y) {
     XFlush(dpy);
 }
 
-void touche(KeySym k, std::initializer_list<KeySym> modificateurs = {}) {
+void touche(KeySym k, std::initializer_list<KeySym> modificateurs) {
     for (KeySym m : modificateurs) XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, m), True, 0);
     XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), True, 0);
     XTestFakeKeyEvent(dpy, XKeysymToKeycode(dpy, k), False, 0);
@@ -224,7 +217,6 @@ void touche(KeySym k, std::initializer_list<KeySym> modificateurs = {}) {
     XFlush(dpy);
 }
 
-// What a window manager sends when the user clicks a window's close button.
 void demanderFermeture(const Fenetre& f) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -237,8 +229,6 @@ void demanderFermeture(const Fenetre& f) {
     XFlush(dpy);
 }
 
-// What the window shows now; none while it cannot be read (the window manager is reframing it),
-// which no wait takes for what it waits for.
 QImage image(Window w, int x, int y, int largeur, int hauteur) {
     XImage* xi = XGetImage(dpy, w, x, y, largeur, hauteur, AllPlanes, ZPixmap);
     if (!xi) return {};
@@ -262,6 +252,40 @@ QRgb pixel(const Fenetre& f, double x, double y) {
     return i.isNull() ? qRgba(0, 0, 0, 0) : i.pixel(0, 0);
 }
 
+QString dossierXdg(const char* variable) {
+    const char* v = std::getenv(variable);
+    if (!v || v[0] != '/') echec(std::string(variable) + " doit nommer un dossier absolu");
+    return QString::fromUtf8(v) + QStringLiteral("/nolvara");
+}
+
+void preparerDossiers(const QString& dossier, const std::string& autres) {
+    QDir(dossier).removeRecursively();
+    const QString config = dossier + QStringLiteral("/config/nolvara");
+    if (!QDir().mkpath(config)) echec("le dossier des réglages ne peut pas être fait");
+    QFile f(config + QStringLiteral("/nolvara.conf"));
+    const std::string texte = "[General]\n" + autres + "seSouvenir=true\nvitesse=3\n";
+    if (!f.open(QIODevice::WriteOnly) ||
+        f.write(texte.data(), static_cast<qint64>(texte.size())) < 0)
+        echec("les réglages ne peuvent pas être écrits");
+}
+
+Plateau plateauDe(pid_t pid, const std::string& quoi) {
+    std::vector<Fenetre> f;
+    attendre([&] { return !(f = fenetresDe(pid, Sorte::Plateau)).empty(); }, quoi);
+    Plateau p;
+    p.f = f.front();
+    p.e = p.f.largeur / 1298.0;
+    return p;
+}
+
+} // namespace nolvara::pilote
+
+namespace {
+
+using namespace nolvara::pilote;
+using namespace std::chrono_literals;
+using Horloge = std::chrono::steady_clock;
+
 void surLEcran(const Fenetre& f, const char* quoi) {
     const int largeur = DisplayWidth(dpy, DefaultScreen(dpy));
     const int hauteur = DisplayHeight(dpy, DefaultScreen(dpy));
@@ -272,21 +296,6 @@ void surLEcran(const Fenetre& f, const char* quoi) {
               std::to_string(f.cadreY) + ") sur " + std::to_string(largeur) + "×" +
               std::to_string(hauteur));
 }
-
-// The board window at its factor: points of PaintBox1, which lies at (24, 65), in the window.
-struct Plateau {
-    Fenetre f;
-    double e = 1;
-    double x(double px) const { return (24 + px) * e; }
-    double y(double py) const { return (65 + py) * e; }
-    QRgb pixel(double px, double py) const { return ::pixel(f, x(px), y(py)); }
-    QImage dessin() const {
-        return image(f.id, static_cast<int>(x(0)), static_cast<int>(y(0)),
-                     static_cast<int>(1250 * e), static_cast<int>(560 * e));
-    }
-};
-
-const QRgb marron = qRgb(128, 0, 0), jaune = qRgb(255, 255, 0), rouge = qRgb(255, 0, 0);
 
 // Whether the last move's thin white ring is drawn around the pit at (cx, cy) of PaintBox1: near
 // its radius, a pixel with blue in it, which neither the board, the pits nor the stores have.
@@ -429,15 +438,6 @@ void verifierClaviers(const Plateau& p, const std::vector<std::string>& noms) {
     }
 }
 
-} // namespace
-
-// The folders of what the program keeps, from the environment; the test gives them.
-QString dossierXdg(const char* variable) {
-    const char* v = std::getenv(variable);
-    if (!v || v[0] != '/') echec(std::string(variable) + " doit nommer un dossier absolu");
-    return QString::fromUtf8(v) + QStringLiteral("/nolvara");
-}
-
 // "Se souvenir" ticked before the program starts, nothing else kept.
 void preparerSouvenirs() {
     const QString config = dossierXdg("XDG_CONFIG_HOME"), donnees = dossierXdg("XDG_DATA_HOME");
@@ -470,106 +470,7 @@ void verifierDeconnexion(const Plateau& p, pid_t pid) {
     std::printf("fin de session pendant un coup : statut 0, le coup dans la partie enregistrée\n");
 }
 
-// "Se souvenir" ticked and "Instantanée" chosen, in the folders under dossier.
-void preparerDossiers(const QString& dossier) {
-    QDir(dossier).removeRecursively();
-    const QString config = dossier + QStringLiteral("/config/nolvara");
-    if (!QDir().mkpath(config)) echec("le dossier des réglages ne peut pas être fait");
-    QFile f(config + QStringLiteral("/nolvara.conf"));
-    if (!f.open(QIODevice::WriteOnly) || f.write("[General]\nseSouvenir=true\nvitesse=3\n") < 0)
-        echec("les réglages ne peuvent pas être écrits");
-}
-
-// The board shown by the program pid.
-Plateau plateauDe(pid_t pid, const std::string& quoi) {
-    std::optional<Fenetre> f;
-    attendre(
-        [&] {
-            for (const Fenetre& x : fenetresNolvara())
-                if (sorte(x) == Sorte::Plateau && pidDe(x) == pid) f = x;
-            return f.has_value();
-        },
-        quoi);
-    Plateau p;
-    p.f = *f;
-    p.e = p.f.largeur / 1298.0;
-    return p;
-}
-
-// Two programs over the network on one screen.
-void verifierReseau(const char* chemin, int port) {
-    const QString racine = dossierXdg("XDG_DATA_HOME");
-    const QString hote = racine + QStringLiteral("/hote"), ami = racine + QStringLiteral("/ami");
-    preparerDossiers(hote);
-    preparerDossiers(ami);
-    const std::string p = std::to_string(port);
-    programme = Programme(lancer(chemin, {"--heberger", p}, hote.toStdString()));
-    // "Jouer en réseau" shows once the host listens.
-    attendre([] { return !fenetresNolvara("Jouer en r").empty(); }, "l'hôte qui attend");
-    ::ami = Programme(lancer(chemin, {"--rejoindre", "127.0.0.1:" + p}, ami.toStdString()));
-    Programme& invite = ::ami;
-    Plateau h = plateauDe(programme.pid(), "le plateau de l'hôte");
-    Plateau a = plateauDe(invite.pid(), "le plateau de l'ami");
-    // Side by side: the host's board on the left, the friend's on its right.
-    // The window manager moves a window whose client asks it to: the boards side by side below
-    // the settings windows, which stay centred, nothing over anything.
-    // A program that places its board itself after the request (a busy machine shows it later)
-    // is asked again, every half second.
-    const int bas = DisplayHeight(dpy, DefaultScreen(dpy)) - h.f.cadreHauteur;
-    auto demande = std::chrono::steady_clock::time_point{};
-    attendre(
-        [&] {
-            h = plateauDe(programme.pid(), "le plateau de l'hôte");
-            a = plateauDe(invite.pid(), "le plateau de l'ami");
-            if (h.f.x + h.f.largeur < a.f.x) return true;
-            if (std::chrono::steady_clock::now() - demande > 500ms) {
-                XMoveWindow(dpy, h.f.id, 0, bas);
-                XMoveWindow(dpy, a.f.id, h.f.cadreLargeur + 20, bas);
-                XFlush(dpy);
-                demande = std::chrono::steady_clock::now();
-            }
-            return false;
-        },
-        "les plateaux côte à côte");
-    attendre([&] { return h.pixel(600, 500) == marron && a.pixel(600, 500) == marron; },
-             "les deux plateaux dessinés");
-    attendre([&] { return h.dessin() == a.dessin(); },
-             "le même plateau des deux côtés à l'ouverture", 10s);
-
-    // Sud (the host) and Nord (the friend) in turn, each on its own board: the turn drawn
-    // (yellow for Sud, red for Nord) says who moves, and after each move both pictures agree.
-    const QPoint coups[] = {{560, 370}, {700, 230}, {980, 370}, {420, 230}};
-    for (int i = 0; i < 4; ++i) {
-        const bool sud = h.pixel(502, 52) == jaune;
-        Plateau& joueur = sud ? h : a;
-        const QImage avant = joueur.dessin();
-        const int cx = coups[i].x(), cy = sud ? 370 : 230;
-        cliquer(joueur.f, joueur.x(cx), joueur.y(cy));
-        attendre([&] { return joueur.dessin() != avant; },
-                 "le coup " + std::to_string(i + 1) + " sur le plateau de son camp", 10s);
-        attendre([&] { return h.dessin() == a.dessin(); },
-                 "le même plateau des deux côtés après le coup " + std::to_string(i + 1), 10s);
-    }
-    std::printf("réseau : quatre coups joués des deux côtés, les deux plateaux identiques\n");
-
-    // The friend leaves: the host is told, with a box over its board; both kept the match.
-    demanderFermeture(a.f);
-    attendre([&] { return trouver(Sorte::Boite).has_value(); }, "le message du départ de l'ami");
-    for (const QString& d : {hote, ami}) {
-        QFile f(d + QStringLiteral("/donnees/nolvara/partie.json"));
-        attendre([&] { return f.exists(); }, "la partie gardée");
-    }
-    kill(invite.pid(), SIGTERM);
-    kill(programme.pid(), SIGTERM);
-    // Either may end first (the host often does): this wait is not cut short by the host's end.
-    const std::string raison =
-        nolvara::test::attendre([&] { return programme.fini() && invite.fini(); }, nullptr, 30s);
-    if (!raison.empty()) echec(raison + " : la fin des deux programmes");
-    for (const Programme* x : {&programme, &invite})
-        if (!WIFEXITED(*x->statut()) || WEXITSTATUS(*x->statut()) != 0)
-            echec("un des deux programmes ne s'est pas terminé avec le statut 0");
-    std::printf("réseau : le départ de l'ami dit à l'hôte, la partie gardée des deux côtés\n");
-}
+} // namespace
 
 int main(int argc, char* argv[]) {
     std::string dossierCaptures;
@@ -579,6 +480,7 @@ int main(int argc, char* argv[]) {
     bool anglais = false;
     bool deconnexion = false;
     int portReseau = 0;
+    std::string scenario;
     std::vector<std::string> claviers;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--claviers") == 0 && i + 1 < argc) {
@@ -597,6 +499,8 @@ int main(int argc, char* argv[]) {
             deconnexion = true;
         else if (std::strcmp(argv[i], "--reseau") == 0 && i + 1 < argc)
             portReseau = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--scenario") == 0 && i + 1 < argc)
+            scenario = argv[++i];
         else if (std::strcmp(argv[i], "--gestionnaire") == 0 && i + 1 < argc)
             wm = argv[++i];
         else if (!chemin)
@@ -607,7 +511,7 @@ int main(int argc, char* argv[]) {
     if (!chemin) {
         std::fprintf(stderr, "usage: pilote_x11 [--gestionnaire WM] [--captures DOSSIER] "
                              "[--manche N] [--anglais] [--claviers LISTE] [--deconnexion] "
-                             "PROGRAMME\n");
+                             "[--reseau PORT [--scenario NOM]] PROGRAMME\n");
         return 2;
     }
     dpy = XOpenDisplay(nullptr);
@@ -638,7 +542,7 @@ int main(int argc, char* argv[]) {
     }
 
     if (portReseau > 0) {
-        verifierReseau(chemin, portReseau);
+        verifierReseau(chemin, portReseau, scenario, dossierCaptures);
         gestionnaire.tuer();
         XCloseDisplay(dpy);
         return 0;
