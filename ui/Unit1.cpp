@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSpinBox>
 #include <QUrl>
@@ -163,7 +164,8 @@ void TForm1::creerAjouts() {
     });
     caseSouvenir = new QCheckBox(this);
     disposition_.placer(caseSouvenir, {40, 392, 150, 17});
-    connect(caseSouvenir, &QCheckBox::clicked, this, &TForm1::souvenirChange);
+    // Toggled, not clicked: a screen reader's toggle action changes the box without a click.
+    connect(caseSouvenir, &QCheckBox::toggled, this, &TForm1::souvenirChange);
     const auto bouton = [this](QPushButton*& b, int haut, void (TForm1::*signal)()) {
         b = new QPushButton(this);
         disposition_.placer(b, {504, haut, 97, 33});
@@ -290,7 +292,11 @@ void TForm1::appliquer(const Preferences& p) {
     TrackBar1->setValue(p.difficulte);
     RadioGroup1Items[p.nbJoueurs == 1 ? 0 : 1]->setChecked(true);
     CheckBox1->setChecked(p.commencer);
-    caseSouvenir->setChecked(p.seSouvenir);
+    {
+        // What was remembered, shown: nothing to remember anew.
+        const QSignalBlocker silence(caseSouvenir);
+        caseSouvenir->setChecked(p.seSouvenir);
+    }
     choixVitesse->setCurrentIndex(std::clamp(p.vitesse, 0, choixVitesse->count() - 1));
     choixPartie->setCurrentIndex(std::max(0, choixPartie->findData(p.manchesPourGagner)));
     choisirLangue(p.langue);

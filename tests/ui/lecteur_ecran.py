@@ -17,156 +17,18 @@ Run it in a D-Bus session of its own, under an X server:
 """
 
 import argparse
-import os
 import re
 import signal
-import subprocess
 import sys
-import time
 
-import gi
+from bureau_x import (TROU, Echec, Lanceur, actions, agir, applications, attendre,
+                      bus_accessibilite, chercher, environnement_programme, etats,
+                      gestionnaire_de_fenetres, nom, plateau_lu, pomper, role, touche, verifier)
 
-gi.require_version("Atspi", "2.0")
-from gi.repository import Gio, GLib  # noqa: E402
-
-TROU = re.compile(r"^Trou ([1-6]) de (Nord|Sud) : (\d+) graines?, à (Joueur 1|Joueur 2|personne)$")
-RESERVE = re.compile(r"^Graines capturées par Joueur ([12]) : (\d+)$")
 ANNONCE = re.compile(r"^L'ordinateur a joué le trou [1-6]$")
 INDEX_SUD = 5  # the board's child of Sud's column c is INDEX_SUD + c
 INDEX_TRAIT = 14
-ATTENTE = 20  # seconds: only keeps a broken run from hanging
 DUREE_MAX = 60  # seconds for the whole run, within CTest's limit, so that it cleans up itself
-
-
-class Echec(Exception):
-    pass
-
-
-class Lanceur:
-    """The helper programs of the run, each in a session of its own so that its children end
-    with it."""
-
-    def __init__(self):
-        self.processus = []
-
-    def lancer(self, commande, **options):
-        p = subprocess.Popen(commande, start_new_session=True, **options)
-        self.processus.append(p)
-        return p
-
-    def arreter(self):
-        for p in reversed(self.processus):
-            if p.poll() is None:
-                try:
-                    os.killpg(p.pid, signal.SIGTERM)
-                except ProcessLookupError:
-                    pass
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    os.killpg(p.pid, signal.SIGKILL)
-                    p.wait()
-
-
-def pomper(secondes):
-    # Lets the events in: AT-SPI delivers them through GLib's main loop.
-    contexte = GLib.MainContext.default()
-    fin = time.monotonic() + secondes
-    while time.monotonic() < fin:
-        while contexte.iteration(False):
-            pass
-        time.sleep(0.01)
-
-
-def attendre(condition, quoi, limite=ATTENTE):
-    fin = time.monotonic() + limite
-    while time.monotonic() < fin:
-        resultat = condition()
-        if resultat:
-            return resultat
-        pomper(0.05)
-    raise Echec("attendu en vain : " + quoi)
-
-
-def bus_accessibilite(lanceur):
-    lanceur.lancer(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-
-    def present():
-        r = session.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus",
-                              "org.freedesktop.DBus", "NameHasOwner",
-                              GLib.Variant("(s)", ("org.a11y.Bus",)), None,
-                              Gio.DBusCallFlags.NONE, -1, None)
-        return r.unpack()[0]
-
-    attendre(present, "le bus d'accessibilité")
-
-
-def gestionnaire_de_fenetres(lanceur, chemin):
-    lanceur.lancer([chemin])
-
-    def pret():
-        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
-                           capture_output=True, text=True, timeout=10)
-        return "window id" in r.stdout
-
-    attendre(pret, "le gestionnaire de fenêtres")
-
-
-def nom(o):
-    try:
-        return o.name or ""
-    except Exception:
-        return ""
-
-
-def role(o):
-    try:
-        return o.getRoleName()
-    except Exception:
-        return "?"
-
-
-def descendants(o):
-    for enfant in o:
-        if enfant is None:
-            continue
-        yield enfant
-        yield from descendants(enfant)
-
-
-def chercher(racine, r, n=None, motif=None):
-    for o in descendants(racine):
-        if role(o) == r and (n is None or nom(o) == n) and (motif is None or motif.match(nom(o))):
-            return o
-    return None
-
-
-def actions(o):
-    try:
-        a = o.queryAction()
-    except NotImplementedError:
-        return []
-    return [a.getName(i) for i in range(a.nActions)]
-
-
-def agir(o, action):
-    a = o.queryAction()
-    for i in range(a.nActions):
-        if a.getName(i) == action:
-            if not a.doAction(i):
-                raise Echec(f"l'action {action} de « {nom(o)} » a échoué")
-            return
-    raise Echec(f"« {nom(o)} » n'a pas d'action {action}")
-
-
-def etats(o):
-    import pyatspi
-    return {pyatspi.stateToString(s) for s in o.getState().getStates()}
-
-
-def touche(nom_touche):
-    subprocess.run(["xdotool", "key", nom_touche], check=True, timeout=10)
 
 
 class Journal:
@@ -198,52 +60,21 @@ class Journal:
         return f"  {sorte} [{detail}]  {r} « {n} »"
 
 
-def plateau_lu(plateau):
-    """The pits, stores, turn and live status, as their names read."""
-    trous, reserves, trait, annonce = {}, {}, None, None
-    for o in plateau:
-        n, r = nom(o), role(o)
-        if r == "push button" and (m := TROU.match(n)):
-            trous[(m.group(2), int(m.group(1)))] = (int(m.group(3)), m.group(4), o)
-        elif r == "label" and (m := RESERVE.match(n)):
-            reserves[int(m.group(1))] = int(m.group(2))
-        elif r == "label":
-            trait = n
-        elif r == "notification":
-            annonce = o
-    return trous, reserves, trait, annonce
-
-
 def renomme(evenements, index):
     """Whether the board's child at index had its name changed among evenements."""
     return any(e[0].endswith("accessible-name") and e[4] == index and e[1] != "panel"
                for e in evenements)
 
 
-def verifier(condition, message):
-    if not condition:
-        raise Echec(message)
-
-
 def total(plateau):
-    trous, reserves, _, _ = plateau_lu(plateau)
+    trous, reserves, _, _ = plateau_lu(plateau, frais=False)
     return sum(g for g, _, _ in trous.values()) + sum(reserves.values())
 
 
 def scenario(lanceur, programme, journal):
-    import pyatspi
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
-    lanceur.lancer([programme], env=env)
-
-    def application():
-        bureau = pyatspi.Registry.getDesktop(0)
-        for a in bureau:
-            if a is not None and nom(a) == "nolvara" and a.childCount > 0:
-                return a
-        return None
-
-    app = attendre(application, "le programme dans l'arbre d'accessibilité")
+    lanceur.lancer([programme], env=environnement_programme())
+    app = attendre(lambda: next(iter(applications()), None),
+                   "le programme dans l'arbre d'accessibilité")
     reglages = attendre(lambda: chercher(app, "push button", "OK") and app[0],
                         "la fenêtre des réglages")
 
@@ -267,7 +98,7 @@ def scenario(lanceur, programme, journal):
 
     # The opening: 12 pits of 4 seeds, each side's own, 2 empty stores, Joueur 1 to move.
     def ouverture():
-        trous, reserves, trait, annonce = plateau_lu(plateau)
+        trous, reserves, trait, annonce = plateau_lu(plateau, frais=False)
         return len(trous) == 12 and trait == "A J1 de jouer" and (trous, reserves, annonce)
 
     trous, reserves, annonce = attendre(ouverture, "les trous et le trait de l'ouverture")
@@ -290,7 +121,7 @@ def scenario(lanceur, programme, journal):
             montres = [e for e in journal.evenements
                        if e[0] == "object:state-changed:showing" and e[1] == "notification"
                        and e[3] == 1]
-            _, _, trait, annonce = plateau_lu(plateau)
+            _, _, trait, annonce = plateau_lu(plateau, frais=False)
             return (len(montres) > annonces_avant and trait == "A J1 de jouer"
                     and ANNONCE.match(nom(annonce)))
         return fini
@@ -324,7 +155,7 @@ def scenario(lanceur, programme, journal):
         print(Journal.ligne(e))
 
     # A column played by its key: the first that Joueur 1 may play.
-    trous, _, _, _ = plateau_lu(plateau)
+    trous, _, _, _ = plateau_lu(plateau, frais=False)
     colonne = min(c for (cote, c), (_, _, o) in trous.items()
                   if cote == "Sud" and actions(o) == ["Press"])
     debut = len(journal.evenements)

@@ -8,6 +8,7 @@
 
 #include "ui/statistiques.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDirIterator>
@@ -120,6 +121,24 @@ private slots:
         banc->presserTrou(2, 6); // the match ends
         quitter();
         QCOMPARE(fichiers(memoire->dossier.path()), QStringList{});
+    }
+
+    // A screen reader ticks the box by its toggle action, which makes no click: heard all the
+    // same, both ways, and the next run starts ticked.
+    void cocheeParSonAction() {
+        lancer();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(banc->form1->caseSouvenir);
+        QVERIFY(a && a->actionInterface());
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(banc->form1->caseSouvenir->isChecked());
+        QVERIFY(banc->programme().souvenirs.actif());
+        quitter();
+        lancer();
+        QVERIFY(banc->form1->caseSouvenir->isChecked());
+        QVERIFY(banc->programme().souvenirs.actif());
+        a = QAccessible::queryAccessibleInterface(banc->form1->caseSouvenir);
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(!banc->programme().souvenirs.actif());
     }
 
     // Ticked: a match closed in the middle comes back at the next start, "Oui" showing the board
