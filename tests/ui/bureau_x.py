@@ -13,6 +13,7 @@ import re
 import signal
 import struct
 import subprocess
+import sys
 import time
 import zlib
 
@@ -111,6 +112,33 @@ def gestionnaire_de_fenetres(lanceur, chemin):
         return "window id" in r.stdout
 
     attendre(pret, "le gestionnaire de fenêtres")
+
+
+def sur_le_bureau(nom_test, duree_max, gestionnaire, scenario, apres_echec=None):
+    """Runs scenario(lanceur) on an accessibility bus of its own, under the window manager if
+    one is named, within duree_max seconds so that it cleans up itself within CTest's limit;
+    the run's exit status. A failure is said on stderr, after apres_echec has had its say."""
+    lanceur = Lanceur()
+
+    def trop_long(*_):
+        raise Echec(f"plus de {duree_max} s en tout")
+
+    signal.signal(signal.SIGALRM, trop_long)
+    signal.alarm(duree_max)
+    try:
+        bus_accessibilite(lanceur)
+        if gestionnaire:
+            gestionnaire_de_fenetres(lanceur, gestionnaire)
+        scenario(lanceur)
+    except Echec as e:
+        if apres_echec:
+            apres_echec()
+        print(f"{nom_test}: {e}", file=sys.stderr)
+        return 1
+    finally:
+        signal.alarm(0)
+        lanceur.arreter()
+    return 0
 
 
 def environnement_programme(**variables):

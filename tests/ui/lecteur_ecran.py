@@ -18,12 +18,11 @@ Run it in a D-Bus session of its own, under an X server:
 
 import argparse
 import re
-import signal
 import sys
 
-from bureau_x import (TROU, Echec, Lanceur, actions, agir, applications, attendre,
-                      bus_accessibilite, chercher, environnement_programme, etats,
-                      gestionnaire_de_fenetres, nom, plateau_lu, pomper, role, touche, verifier)
+from bureau_x import (TROU, actions, agir, applications, attendre, chercher,
+                      environnement_programme, etats, nom, plateau_lu, pomper, role, sur_le_bureau,
+                      touche, verifier)
 
 ANNONCE = re.compile(r"^L'ordinateur a joué le trou [1-6]$")
 INDEX_SUD = 5  # the board's child of Sud's column c is INDEX_SUD + c
@@ -196,31 +195,23 @@ def main():
     parametres.add_argument("--gestionnaire", help="window manager to run first")
     parametres.add_argument("programme")
     args = parametres.parse_args()
-    journal = None
-    lanceur = Lanceur()
+    journal = []  # made once the accessibility bus is up
 
-    def trop_long(*_):
-        raise Echec(f"plus de {DUREE_MAX} s en tout")
+    def jouer(lanceur):
+        journal.append(Journal())
+        scenario(lanceur, args.programme, journal[0])
 
-    signal.signal(signal.SIGALRM, trop_long)
-    signal.alarm(DUREE_MAX)
-    try:
-        bus_accessibilite(lanceur)
-        if args.gestionnaire:
-            gestionnaire_de_fenetres(lanceur, args.gestionnaire)
-        journal = Journal()
-        scenario(lanceur, args.programme, journal)
-    except Echec as e:
+    def evenements_recus():
         if journal:
             print("événements reçus :")
-            for ev in journal.evenements:
+            for ev in journal[0].evenements:
                 print(Journal.ligne(ev))
-        print(f"lecteur_ecran: {e}", file=sys.stderr)
-        return 1
-    finally:
-        lanceur.arreter()
-    print("lecteur_ecran: le plateau se lit, se joue et suit les coups")
-    return 0
+
+    statut = sur_le_bureau("lecteur_ecran", DUREE_MAX, args.gestionnaire, jouer,
+                           evenements_recus)
+    if statut == 0:
+        print("lecteur_ecran: le plateau se lit, se joue et suit les coups")
+    return statut
 
 
 if __name__ == "__main__":

@@ -28,15 +28,13 @@ import argparse
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import time
 
-from bureau_x import (Echec, Lanceur, actions, agir, applications, attendre, bus_accessibilite,
-                      capturer, chercher, comparer, description, environnement_programme, etats,
-                      etendue, fenetres, gestionnaire_de_fenetres, graines, nomme, plateau_lu,
-                      pomper, role, touche, verifier)
+from bureau_x import (Echec, Lanceur, actions, agir, applications, attendre, capturer, chercher,
+                      comparer, description, environnement_programme, etats, etendue, fenetres,
+                      graines, nomme, plateau_lu, pomper, role, sur_le_bureau, touche, verifier)
 
 DUREE_MAX = 150  # seconds for the whole run, within CTest's limit, so that it cleans up itself
 NB_COUPS = 10
@@ -383,27 +381,16 @@ def main():
     os.makedirs(args.dossier, exist_ok=True)
     if args.captures:
         os.makedirs(args.captures, exist_ok=True)
-    lanceur = Lanceur()
 
-    def trop_long(*_):
-        raise Echec(f"plus de {DUREE_MAX} s en tout")
-
-    signal.signal(signal.SIGALRM, trop_long)
-    signal.alarm(DUREE_MAX)
-    try:
-        bus_accessibilite(lanceur)
-        if args.gestionnaire:
-            gestionnaire_de_fenetres(lanceur, args.gestionnaire)
+    def scenario(lanceur):
         positions, dessins = premier_run(lanceur, args.programme, args.dossier, args.captures)
         second_run(lanceur, args.programme, args.dossier, args.captures, positions, dessins)
-    except Echec as e:
-        print(f"revue_sous_x: {e}", file=sys.stderr)
-        return 1
-    finally:
-        lanceur.arreter()
-    print("revue_sous_x: la revue s'ouvre, se parcourt au clavier, montre les pixels du plateau "
-          "et rejoue d'ici")
-    return 0
+
+    statut = sur_le_bureau("revue_sous_x", DUREE_MAX, args.gestionnaire, scenario)
+    if statut == 0:
+        print("revue_sous_x: la revue s'ouvre, se parcourt au clavier, montre les pixels du "
+              "plateau et rejoue d'ici")
+    return statut
 
 
 if __name__ == "__main__":
