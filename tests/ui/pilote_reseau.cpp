@@ -615,13 +615,22 @@ void apaiser(Duo& d, bool sud, const std::string& quoi) {
         bool ferme = false;
         for (Programme* p : {&programme, &ami})
             for (const Fenetre& b : fenetresDe(p->pid(), Sorte::Boite)) {
-                auClavier(b, *p, {XK_Return});
-                attendreQue(
-                    [&] {
-                        return fenetresDe(p->pid(), Sorte::Boite).empty() ||
-                               fenetresDe(p->pid(), Sorte::Boite).front().id != b.id;
-                    },
-                    "la fermeture d'une boîte " + quoi, 10s, p);
+                const auto fermee = [&] {
+                    return fenetresDe(p->pid(), Sorte::Boite).empty() ||
+                           fenetresDe(p->pid(), Sorte::Boite).front().id != b.id;
+                };
+                // A key sent as the focus moves may reach the window the program still takes
+                // for the active one: a person whose Return did nothing presses it again.
+                for (int essai = 1; !fermee(); ++essai) {
+                    if (essai > 4)
+                        echecAvecEcran("délai dépassé : la fermeture d'une boîte " + quoi);
+                    if (essai > 1)
+                        std::printf("Entrée de nouveau (%d) : %s\n", essai, quoi.c_str());
+                    auClavier(b, *p, {XK_Return});
+                    const std::string pourquoi = attendre(fermee, p, 3s);
+                    if (!pourquoi.empty() && pourquoi != "délai dépassé")
+                        echecAvecEcran(pourquoi + " : la fermeture d'une boîte " + quoi);
+                }
                 ferme = true;
             }
         const QRgb trait = sud ? jaune : rouge;
