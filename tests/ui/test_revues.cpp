@@ -15,6 +15,7 @@
 #include "ui/revue_partie.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -36,6 +37,8 @@ class TestRevues : public QObject {
         Partie p;
         p.nbJoueurs = 2;
         p.manchesPourGagner = 3;
+        // Its seeds are not what is tested here: shown at once.
+        banc->form1->choixVitesse->setCurrentIndex(banc->form1->choixVitesse->count() - 1);
         banc->programme().nouvellePartie(p);
         QTRY_VERIFY(banc->form2->isVisible());
         QVERIFY(banc->jusquAuRepos());
