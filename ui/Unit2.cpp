@@ -32,7 +32,8 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
     setAttribute(Qt::WA_QuitOnClose, false);
     disposition_.police(this, policeSegoe, 12);
     installerAccessibilite();
-    const ControlesPlateau c = creerControles(*this, disposition_);
+    controles_ = creerControles(*this, disposition_);
+    const ControlesPlateau& c = controles_;
     Button1 = c.aide;
     boutonAnnuler = c.annuler;
     boutonRetablir = c.retablir;
@@ -83,12 +84,7 @@ TForm2::TForm2(Arbitre& arbitre, JoueurPersonne& personne, Reflexion& reflexion,
 }
 
 void TForm2::retraduire() {
-    Button1->setText(tr("Aide"));
-    boutonAnnuler->setText(tr("Annuler"));
-    boutonRetablir->setText(tr("Rétablir"));
-    boutonConseil->setText(tr("Conseil"));
-    boutonAbandonner->setText(tr("Abandonner"));
-    boutonRevoir->setText(tr("Revoir"));
+    traduire(controles_);
     PaintBox1->setAccessibleName(textePlateau());
     if (statut_) {
         Label1->setText(texteStatut(*statut_));
@@ -124,26 +120,12 @@ TForm2::Etat TForm2::etat() const {
 
 // The board as the presentation shows it, the buttons that may act, the advice in words.
 void TForm2::peindre(bool maintenant) {
-    const VuePlateau v = presentation_.vue();
-    const bool repos = v.jouable && !ferme_ && isVisible();
-    PaintBox1->montrer(v);
+    PaintBox1->montrer(presentation_.vue());
     if (maintenant)
         PaintBox1->repaint();
     else
         PaintBox1->update();
-    // Over the network, a move may be asked back while the friend is to move.
-    boutonAnnuler->setEnabled(!ferme_ && isVisible() && arbitre_.peutAnnuler());
-    boutonRetablir->setEnabled(repos && arbitre_.peutRetablir());
-    boutonConseil->setEnabled(repos);
-    boutonAbandonner->setEnabled(!ferme_ && isVisible() && arbitre_.peutAbandonner());
-    const Session& s = arbitre_.session();
-    const bool distant =
-        s.joueur(true) == SorteJoueur::Distant || s.joueur(false) == SorteJoueur::Distant;
-    // Looked back at only while nothing moves here: not during a move's seeds, nor while the
-    // computer or the friend is on its move.
-    const bool calme = repos || (finie(s.partie()) && !ferme_ && isVisible() &&
-                                 !presentation_.lecture().enCours());
-    boutonRevoir->setEnabled(calme && s.enregistrable() && (!distant || finie(s.partie())));
+    activer(controles_, !ferme_ && isVisible() ? presentation_.boutons() : BoutonsPlateau{});
     ligneConseil->setText(presentation_.texteInfo(profondeurConseil_));
     if (!presentation_.lecture().enCours()) signalerPlateau(*PaintBox1); // not of each seed
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/clavier.h"
+#include "ui/controles_plateau.h"
 #include "ui/echelle.h"
 #include "ui/ligne_camp.h"
 #include "ui/presentation.h"
@@ -97,6 +98,7 @@ private:
     Presentation presentation_;
     Gestes gestes_;
     Disposition disposition_;
+    ControlesPlateau controles_{};
     AjustementEcran ajustement_;
     QPointer<QMessageBox> boite_;
     bool ouverture_ = false; // the opening is not yet shown

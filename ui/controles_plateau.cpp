@@ -7,6 +7,7 @@
 #include "ui/echelle.h"
 #include "ui/paintbox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +47,25 @@ ControlesPlateau creerControles(QWidget& f, Disposition& d) {
     QWidget::setTabOrder(c.abandonner, c.revoir);
     QWidget::setTabOrder(c.revoir, c.plateau);
     return c;
+}
+
+void traduire(const ControlesPlateau& c) {
+    // The board window's words, under its name.
+    using Q = QCoreApplication;
+    c.aide->setText(Q::translate("nolvara::TForm2", "Aide"));
+    c.annuler->setText(Q::translate("nolvara::TForm2", "Annuler"));
+    c.retablir->setText(Q::translate("nolvara::TForm2", "Rétablir"));
+    c.conseil->setText(Q::translate("nolvara::TForm2", "Conseil"));
+    c.abandonner->setText(Q::translate("nolvara::TForm2", "Abandonner"));
+    c.revoir->setText(Q::translate("nolvara::TForm2", "Revoir"));
+}
+
+void activer(const ControlesPlateau& c, const BoutonsPlateau& b) {
+    c.annuler->setEnabled(b.annuler);
+    c.retablir->setEnabled(b.retablir);
+    c.conseil->setEnabled(b.conseil);
+    c.abandonner->setEnabled(b.abandonner);
+    c.revoir->setEnabled(b.revoir);
 }
 
 } // namespace nolvara

@@ -5,6 +5,8 @@
 // 1:1), in the focus order they take: "Aide", then the buttons added beside it, the board last.
 #pragma once
 
+#include "ui/vue.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -30,5 +32,9 @@ struct ControlesPlateau {
 // Return plays the ringed pit unless a button holds the focus, and a click on a button leaves the
 // focus where it was, so that the keys go on reaching the board.
 ControlesPlateau creerControles(QWidget& fenetre, Disposition& d);
+// The buttons' texts, in the language of the moment.
+void traduire(const ControlesPlateau& c);
+// Enables the buttons that may act.
+void activer(const ControlesPlateau& c, const BoutonsPlateau& b);
 
 } // namespace nolvara

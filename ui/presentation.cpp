@@ -66,6 +66,22 @@ VuePlateau Presentation::vue() const {
     return v;
 }
 
+BoutonsPlateau Presentation::boutons() const {
+    const Session& s = arbitre_.session();
+    const bool repos = auRepos(), fini = finie(s.partie());
+    const bool distant =
+        s.joueur(true) == SorteJoueur::Distant || s.joueur(false) == SorteJoueur::Distant;
+    // Over the network, a move may be asked back, or the match conceded, while the friend is to
+    // move. The match is looked back at only while nothing moves here: not during a move's
+    // seeds, nor while the computer or the friend is on its move; over the network, once ended.
+    const bool calme = repos || (fini && !lecture_.enCours());
+    return {.annuler = arbitre_.peutAnnuler(),
+            .retablir = repos && arbitre_.peutRetablir(),
+            .conseil = repos,
+            .abandonner = arbitre_.peutAbandonner(),
+            .revoir = calme && s.enregistrable() && (!distant || fini)};
+}
+
 void Presentation::presseIgnoree() {
     const Session& s = arbitre_.session();
     if (!arbitre_.ouverte() || s.joueur(s.partie().joueur) != SorteJoueur::Distant) return;

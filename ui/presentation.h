@@ -35,6 +35,8 @@ public:
     VuePlateau vue() const;
     // Whether a person here may play: nothing is shown, and the person has the turn.
     bool auRepos() const;
+    // The buttons that may act now, in an open window.
+    BoutonsPlateau boutons() const;
     const std::optional<Conseil>& conseil() const { return conseil_; }
     // The computer's advice for the side to move at depth profondeur, while a person here may
     // play; it holds until the match changes.

@@ -23,4 +23,9 @@ struct VuePlateau {
     QString annonce; // what the live status says: the computer's last moves
 };
 
+// The board window's buttons that may act now; none while the window is closed.
+struct BoutonsPlateau {
+    bool annuler = false, retablir = false, conseil = false, abandonner = false, revoir = false;
+};
+
 } // namespace nolvara
