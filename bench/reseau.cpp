@@ -51,7 +51,7 @@ struct Paire {
             QObject::connect(c, &Connexion::coupDistant,
                              [this](int colonne) { recu(hote, colonne); });
         });
-        if (!serveur.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost))
+        if (!serveur.attendre(nouvelIdentifiant(), true, 0, QHostAddress::LocalHost))
             throw std::runtime_error("écoute impossible");
         versInvite = Connexion::rejoindre("127.0.0.1", serveur.port(), Dialogue::invite(), invite);
         QObject::connect(versInvite, &Connexion::ouverture, [this](const Partie& reglages) {

@@ -53,7 +53,7 @@ bool JoueurDistant::heberger(const std::string& partie, bool nouvelle, quint16 p
     adresseHote_.clear();
     adversaire_.clear();
     hote_ = new reseau::Hote(match_, this);
-    if (!hote_->attendre(partie_, port)) {
+    if (!hote_->attendre(partie_, nouvelle, port)) {
         erreur = hote_->erreur();
         delete hote_;
         return false;

@@ -22,11 +22,12 @@ Hote::~Hote() {
     arreter();
 }
 
-bool Hote::attendre(const std::string& partie, quint16 port, const QHostAddress& adresse) {
+bool Hote::attendre(const std::string& partie, bool nouvelle, quint16 port,
+                    const QHostAddress& adresse) {
     arreter();
     attend_ = true;
     partie_ = partie;
-    nouvelle_ = true;
+    nouvelle_ = nouvelle;
     if (!serveur_.listen(adresse, port)) return false;
     majAnnonce();
     return true;

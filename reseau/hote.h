@@ -39,9 +39,10 @@ public:
     ~Hote() override;
 
     // Waits on port (0: one the system picks) of adresse for a friend to play the match with (Sud
-    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier. False,
-    // with the system's words in erreur(), when the port cannot be listened on.
-    bool attendre(const std::string& partie, quint16 port = kPortDefaut,
+    // a person here, Nord SorteJoueur::Distant), partie being the match's identifier; a match
+    // taken up again (not nouvelle) lets in its own friend rejoining only. False, with the
+    // system's words in erreur(), when the port cannot be listened on.
+    bool attendre(const std::string& partie, bool nouvelle, quint16 port = kPortDefaut,
                   const QHostAddress& adresse = QHostAddress::Any);
     // No longer hosts: stops listening and announcing; a friend playing is told this side left.
     void arreter();

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     Session session(reglages, SorteJoueur::Personne, SorteJoueur::Distant);
     Hote hote(session);
     const std::string partie = nouvelIdentifiant();
-    if (!hote.attendre(partie, 0)) {
+    if (!hote.attendre(partie, true, 0)) {
         std::fprintf(stderr, "écoute impossible : %s\n", qPrintable(hote.erreur()));
         return 1;
     }

@@ -132,6 +132,7 @@ private slots:
     void unTroisiemeEstRefuse();
     void coupureEtReprise_data();
     void coupureEtReprise();
+    void repriseSansNouveauVenu();
     void uneLigneSansFin();
     void lHoteSArrete();
     void adresses();
@@ -147,7 +148,7 @@ void Boucle::partiesCompletes() {
             graine);
         Automate invite(nullptr, graine + 100);
         Hote h(*hote.session);
-        QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+        QVERIFY(h.attendre(nouvelIdentifiant(), true, 0, QHostAddress::LocalHost));
         connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
         invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(),
                                              *invite.session, &invite));
@@ -175,7 +176,7 @@ void Boucle::unTroisiemeEstRefuse() {
     Automate invite(nullptr, 8);
     hote.enPause = true;
     Hote h(*hote.session);
-    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    QVERIFY(h.attendre(nouvelIdentifiant(), true, 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
     invite.brancher(
         Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *invite.session, &invite));
@@ -226,7 +227,7 @@ void Boucle::coupureEtReprise() {
     hote.annulations = invite.annulations = false;
     Hote h(*hote.session);
     const std::string id = nouvelIdentifiant();
-    QVERIFY(h.attendre(id, 0, QHostAddress::LocalHost));
+    QVERIFY(h.attendre(id, true, 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
     invite.brancher(
         Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *invite.session, &invite));
@@ -290,6 +291,41 @@ void Boucle::coupureEtReprise() {
     QVERIFY(!hote.fin);
 }
 
+// A host that takes its match up again, its program started anew, lets in its own friend
+// rejoining, never a new one: not even before anyone has played since.
+void Boucle::repriseSansNouveauVenu() {
+    const Partie reglages = test::reglagesReseau(true, 3);
+    auto match = std::make_unique<Session>(reglages, SorteJoueur::Personne, SorteJoueur::Distant);
+    std::mt19937 rng(5);
+    for (int i = 0; i < 3; ++i) {
+        const Partie& p = match->partie();
+        QVERIFY(match->jouer(test::trouDe(p, test::colonneAuHasard(p, rng))));
+    }
+    std::optional<Session> chezLAmi =
+        Session::reprendre(reglages, match->coups(), SorteJoueur::Distant, SorteJoueur::Personne);
+    QVERIFY(chezLAmi);
+    Automate hote(std::move(match), 51);
+    Automate invite(std::make_unique<Session>(std::move(*chezLAmi)), 53);
+    hote.enPause = invite.enPause = true;
+    Hote h(*hote.session);
+    const std::string id = nouvelIdentifiant();
+    QVERIFY(h.attendre(id, false, 0, QHostAddress::LocalHost));
+    QVERIFY(!h.accepteNouvelle());
+    connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
+
+    Automate autre(nullptr, 52);
+    autre.brancher(
+        Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::invite(), *autre.session, &autre));
+    QTRY_COMPARE_WITH_TIMEOUT(autre.fin, std::optional(Raison::AutrePartie), 5'000);
+    QVERIFY(!autre.ouverte);
+
+    invite.brancher(Connexion::rejoindre("127.0.0.1", h.port(), Dialogue::inviteReprise(id),
+                                         *invite.session, &invite));
+    QTRY_VERIFY_WITH_TIMEOUT(invite.connexion && invite.connexion->dialogue().enJeu(), 5'000);
+    QVERIFY(memes(*hote.session, *invite.session));
+    QCOMPARE(hote.session->coups().size(), std::size_t{3});
+}
+
 // A peer that sends bytes without a newline is cut once the line passes the limit, and its
 // bytes are not kept beyond it.
 void Boucle::uneLigneSansFin() {
@@ -297,7 +333,7 @@ void Boucle::uneLigneSansFin() {
                                             SorteJoueur::Distant),
                   31);
     Hote h(*hote.session);
-    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    QVERIFY(h.attendre(nouvelIdentifiant(), true, 0, QHostAddress::LocalHost));
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
     QTcpSocket brut;
     brut.connectToHost("127.0.0.1", h.port());
@@ -321,7 +357,7 @@ void Boucle::lHoteSArrete() {
     Automate invite(nullptr, 42);
     hote.enPause = invite.enPause = true;
     Hote h(*hote.session);
-    QVERIFY(h.attendre(nouvelIdentifiant(), 0, QHostAddress::LocalHost));
+    QVERIFY(h.attendre(nouvelIdentifiant(), true, 0, QHostAddress::LocalHost));
     const quint16 port = h.port();
     connect(&h, &Hote::arrivee, &hote, &Automate::brancher);
     invite.brancher(
@@ -367,7 +403,7 @@ void Boucle::lesHotesQuiRepondentDAbord() {
     Session s(test::reglagesReseau(), SorteJoueur::Personne, SorteJoueur::Distant);
     Hote vrai(s);
     const std::string id = nouvelIdentifiant();
-    QVERIFY(vrai.attendre(id, 0, QHostAddress::LocalHost));
+    QVERIFY(vrai.attendre(id, true, 0, QHostAddress::LocalHost));
     // Ports where nothing listens: closed at once after being taken.
     std::vector<quint16> morts;
     for (int i = 0; i < 64; ++i) {
