@@ -11,10 +11,6 @@
 #include <charconv>
 #include <string>
 
-#ifndef NOLVARA_VERSION
-#error "NOLVARA_VERSION is set by app/CMakeLists.txt"
-#endif
-
 namespace nolvara {
 namespace {
 
@@ -212,7 +208,7 @@ QString texteErreur(const Commande& c) {
 }
 
 QString texteVersion() {
-    return QStringLiteral("nolvara " NOLVARA_VERSION "\n");
+    return QStringLiteral("nolvara %1\n").arg(QString::fromUtf8(reseau::versionProgramme()));
 }
 
 } // namespace nolvara

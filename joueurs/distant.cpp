@@ -227,10 +227,6 @@ void JoueurDistant::apresDepart(std::function<void()> ensuite, int delaiMax) {
     QTimer::singleShot(delaiMax, garde, finir);
 }
 
-bool JoueurDistant::demandeEnAttente() const {
-    return connexion_ && connexion_->dialogue().demandeEnvoyee().has_value();
-}
-
 void JoueurDistant::preparer(const Session&, bool camp) {
     camp_ = camp;
 }

@@ -82,8 +82,6 @@ public:
     const QString& adversaire() const { return adversaire_; }
     // Why the connection last ended.
     reseau::Raison raison() const { return raison_; }
-    // Whether this player's request to take back a move waits for the friend's answer.
-    bool demandeEnAttente() const;
     // The connection followed now, and the hosting: for tests, which cut them as a crash would.
     reseau::Connexion* connexion() const { return connexion_; }
     reseau::Hote* hote() const { return hote_; }

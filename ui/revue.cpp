@@ -180,8 +180,7 @@ void FenetreRevue::retraduire() {
     modele->retraduire();
     ajusterColonnes(*listeCoups);
     const Analyse* a = analyseAffichee();
-    montrerAnalyse(a);
-    if (revue_) montrerPosition();
+    montrerAnalyse(a); // and the position with it
 }
 
 void FenetreRevue::changeEvent(QEvent* e) {
@@ -207,8 +206,7 @@ QString FenetreRevue::ouvrir(const EnregistrementPartie& e) {
             analyses_.emplace(a->profondeur, std::move(*a));
     position_ = 0;
     modele->montrer(revue_.get());
-    listeCoups->expandAll();
-    for (int m = 0; m < modele->rowCount(); ++m) listeCoups->setFirstColumnSpanned(m, {}, true);
+    deplierManches(*listeCoups);
     graphique->montrerPartie(revue_->nbCoups(), revue_->debutsManches);
     boutonEnregistrer->setEnabled(static_cast<bool>(enregistrer));
     montrerPosition();
