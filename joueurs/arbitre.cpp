@@ -128,13 +128,6 @@ void Arbitre::finir() {
         if (j) j->finPartie(session_);
 }
 
-std::optional<std::size_t> Arbitre::avantDernierCoupDe(const Joueur* j) const {
-    const auto coups = session_.coups();
-    for (std::size_t i = coups.size(); i-- > 0;)
-        if (campDe(j, coups[i].camp)) return i;
-    return std::nullopt;
-}
-
 bool Arbitre::peutAnnuler() const {
     if (!auRepos() || demande_ || finie(session_.partie()) || !session_.cibleAnnulation())
         return false;
@@ -184,7 +177,10 @@ void Arbitre::reponseRecue(Joueur* j, bool accepte) {
 
 void Arbitre::demandeRecue(Joueur* j) {
     if (!ouverte_) return;
-    const std::optional<std::size_t> n = avantDernierCoupDe(j);
+    // A request comes from the player of one side (the friend): back to before its last move.
+    const bool camp = campDe(j, true);
+    const std::optional<std::size_t> n =
+        campDe(j, camp) ? session_.avantDernierCoupDe(camp) : std::nullopt;
     if (demande_ || finie(session_.partie()) || !n) {
         j->annulationRepondue(session_, false);
         return;

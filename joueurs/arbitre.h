@@ -94,8 +94,6 @@ private:
     };
 
     void brancher(Joueur* j);
-    // The length of the record before the last move of a side that j plays.
-    std::optional<std::size_t> avantDernierCoupDe(const Joueur* j) const;
     void montrer(const Tour& t);
     void suite();
     void coupRecu(Joueur* j, Trou t);
