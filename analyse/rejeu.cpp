@@ -11,7 +11,7 @@ namespace {
 // One move of the side to move, with its round's end: the record's only way into the turn
 // engine, so that a change of the engine's signature is made here alone.
 Tour jouerUnCoup(const Partie& p, std::uint8_t colonne) {
-    const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
+    const Trou trou = trouDe(p.joueur, colonne);
     return jouerTour(p, trou, false, false);
 }
 

@@ -46,11 +46,7 @@ inline std::vector<test::Situation> positionsDeParties(std::uint32_t graine, std
             ++pli;
             if (r.size() >= n) break;
             const std::uint8_t colonne = jouerCPU(p, rng);
-            p = jouerTour(p,
-                          {static_cast<std::int8_t>(ligneDe(p.joueur)),
-                           static_cast<std::int8_t>(colonne)},
-                          true, false)
-                    .partie;
+            p = jouerTour(p, trouDe(p.joueur, colonne), true, false).partie;
         }
     }
     return r;

@@ -73,8 +73,7 @@ struct Paire {
 
     // A move has come: played into the side's match, and the loop that waits for it ends at once.
     void recu(Session& s, int colonne) {
-        s.jouer({static_cast<std::int8_t>(ligneDe(s.partie().joueur)),
-                 static_cast<std::int8_t>(colonne)});
+        s.jouer(trouDe(s.partie().joueur, colonne));
         ++recus;
         if (boucle) boucle->quit();
     }
@@ -111,8 +110,7 @@ void AllerSimple(benchmark::State& etat) {
         const int attendus = p->recus + 1;
 
         const auto debut = std::chrono::steady_clock::now();
-        s.jouer(
-            {static_cast<std::int8_t>(ligneDe(partie.joueur)), static_cast<std::int8_t>(colonne)});
+        s.jouer(trouDe(partie.joueur, colonne));
         c->coupJoue();
         QEventLoop boucle;
         p->boucle = &boucle;

@@ -84,10 +84,7 @@ inline Enregistrement partieLongue(std::int32_t nbManches, std::uint32_t graine)
             while (e.partie.manche == debut.manche) {
                 const std::uint8_t colonne = colonneAuHasard(e.partie, rng);
                 if (colonne == 0) throw std::logic_error("partieLongue : le trait sans coup");
-                const Tour t = jouerTour(e.partie,
-                                         Trou{static_cast<std::int8_t>(ligneDe(e.partie.joueur)),
-                                              static_cast<std::int8_t>(colonne)},
-                                         false, false);
+                const Tour t = jouerTour(e.partie, trouDe(e.partie.joueur, colonne), false, false);
                 noterCoups(e.coups, t);
                 e.partie = t.partie;
             }

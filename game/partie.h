@@ -18,6 +18,11 @@ struct Trou {
     friend constexpr bool operator==(const Trou&, const Trou&) = default;
 };
 
+// The pit of column colonne in the row of camp's side.
+constexpr Trou trouDe(bool camp, int colonne) {
+    return {static_cast<std::int8_t>(ligneDe(camp)), static_cast<std::int8_t>(colonne)};
+}
+
 // How a match stands: going on, or how it ended. A round's end ends it on the first that holds of
 // no pit for Sud, no pit for Nord, ten or more for Sud, ten or more for Nord, then, in a match
 // of a set length, a side's rounds won reaching it. A player may also concede it.

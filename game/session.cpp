@@ -60,9 +60,7 @@ std::optional<Session> Session::reprendre(const Partie& reglages,
         if (c.camp != p.joueur) return refuser(RefusRejeu::Raison::MauvaisCamp);
         if (c.parOrdinateur != (s.joueur(p.joueur) == SorteJoueur::Ordinateur))
             return refuser(RefusRejeu::Raison::MauvaisJoueur);
-        const Tour t = jouerTour(
-            p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c.colonne)},
-            c.parOrdinateur, false);
+        const Tour t = jouerTour(p, trouDe(p.joueur, c.colonne), c.parOrdinateur, false);
         if (t.refus != Refus::Aucun) return refuser(RefusRejeu::Raison::CoupRefuse);
         s.garder(t);
     }

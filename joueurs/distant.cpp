@@ -134,9 +134,8 @@ void JoueurDistant::brancher(reseau::Connexion* c) {
     connect(c, &Connexion::enJeu, this, [this, c] {
         if (c == connexion_) enJeu();
     });
-    connect(c, &Connexion::coupDistant, this, [this](int colonne) {
-        emit coup({static_cast<std::int8_t>(ligneDe(camp_)), static_cast<std::int8_t>(colonne)});
-    });
+    connect(c, &Connexion::coupDistant, this,
+            [this](int colonne) { emit coup(trouDe(camp_, colonne)); });
     connect(c, &Connexion::annulationDemandee, this, [this] { emit demandeAnnulation(); });
     connect(c, &Connexion::annulationRepondue, this,
             [this](bool accepte) { emit reponseAnnulation(accepte); });

@@ -14,7 +14,7 @@ JoueurOrdinateur::JoueurOrdinateur(Reflexion& reflexion, QObject* parent)
         // advice meanwhile would have dropped this one.
         if (!enCours_) return;
         enCours_ = false;
-        emit coup({static_cast<std::int8_t>(ligneDe(camp_)), static_cast<std::int8_t>(colonne)});
+        emit coup(trouDe(camp_, colonne));
     });
 }
 

@@ -91,9 +91,7 @@ sortie requeteMatch(const json& requete, const Limites& limites) {
         // The side to move always has a move: a round opens with seeds in every pit and owned
         // pits on both sides, and a move names as next side one that can move.
         if (colonne == 0) throw std::logic_error("le camp au trait n'a aucun coup");
-        const Tour t = jouerTour(
-            p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)},
-            true, false);
+        const Tour t = jouerTour(p, trouDe(p.joueur, colonne), true, false);
         joues.insert(joues.end(), t.coups.begin(), t.coups.end());
         for (const Etape& e : t.etapes) messages.push_back(texte(e.message));
         p = t.partie;

@@ -275,8 +275,7 @@ void Dialogue::recevoirCoup(const Session& s, const message::Coup& c, Instant t)
     // turn, with the next number.
     if (demandeDistante_ || c.numero != n + 1 || finie(p) || p.joueur == campLocalSud())
         return terminer(Raison::HorsTour, t);
-    const Trou trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                    static_cast<std::int8_t>(c.colonne)};
+    const Trou trou = trouDe(p.joueur, c.colonne);
     const Tour essai = jouerTour(p, trou, false, false);
     if (essai.refus != Refus::Aucun) return terminer(Raison::CoupRefuse, t);
     if (empreinte(essai.partie) != c.empreinte) return terminer(Raison::EmpreinteDifferente, t);

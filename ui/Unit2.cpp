@@ -177,8 +177,7 @@ void TForm2::PaintBox1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, i
 void TForm2::jouerColonne(int colonne) {
     if (etat() != Etat::Repos) return;
     const Partie& p = arbitre_.session().partie();
-    personne_.presser(
-        {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)});
+    personne_.presser(trouDe(p.joueur, colonne));
 }
 
 void TForm2::abandonner() {

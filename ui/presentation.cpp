@@ -57,9 +57,7 @@ VuePlateau Presentation::vue() const {
     v.jouable = auRepos();
     v.dernierCoup = v.partie.dernierCoup;
     if (v.jouable) v.selection = selection_.trou(match);
-    if (conseil_)
-        v.conseil = {static_cast<std::int8_t>(ligneDe(match.joueur)),
-                     static_cast<std::int8_t>(conseil_->colonne)};
+    if (conseil_) v.conseil = trouDe(match.joueur, conseil_->colonne);
     QStringList phrases;
     for (int c : annonce_) phrases << texteCoupOrdinateur(c);
     v.annonce = phrases.join(QLatin1Char(' '));

@@ -39,8 +39,7 @@ std::optional<PartieRevue> preparerRevue(const EnregistrementPartie& e, RefusRej
     r.positions.push_back(ouvrirPartie(reglagesDe(e.reglages), false).partie);
     for (const CoupEnregistre& c : e.coups) {
         const Partie& p = r.positions.back();
-        const Trou t{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                     static_cast<std::int8_t>(c.colonne)};
+        const Trou t = trouDe(p.joueur, c.colonne);
         r.positions.push_back(jouerTour(p, t, c.parOrdinateur, false).partie);
     }
     for (std::size_t i = 0; i < r.coups.size(); ++i)

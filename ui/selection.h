@@ -27,7 +27,7 @@ public:
     // The ringed pit in the row of the side to move in p; row 0 for none.
     Trou trou(const Partie& p) const {
         if (colonne_ == 0) return {};
-        return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne_)};
+        return trouDe(p.joueur, colonne_);
     }
 
 private:

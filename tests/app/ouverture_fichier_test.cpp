@@ -22,9 +22,7 @@ namespace {
 // A match of two persons some moves in, conceded by Sud or still going on.
 EnregistrementPartie partie(bool abandonnee) {
     Session s{Partie{}};
-    for (const int colonne : {1, 2, 3, 4})
-        s.jouer({static_cast<std::int8_t>(ligneDe(s.partie().joueur)),
-                 static_cast<std::int8_t>(colonne)});
+    for (const int colonne : {1, 2, 3, 4}) s.jouer(trouDe(s.partie().joueur, colonne));
     if (abandonnee) s.abandonner(true);
     return enregistrementDe(s, {},
                             abandonnee ? std::optional<std::int64_t>(1'766'009'586) : std::nullopt);

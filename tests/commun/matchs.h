@@ -35,8 +35,7 @@ inline void coupDeLOrdinateur(Session& s, const ReglagesMatch& r, std::mt19937& 
     Partie p = s.partie();
     p.profondeur = p.joueur ? r.profSud : r.profNord;
     p.difficulte = p.joueur ? r.diffSud : r.diffNord;
-    const Trou t{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                 static_cast<std::int8_t>(jouerCPU(p, rng))};
+    const Trou t = trouDe(p.joueur, jouerCPU(p, rng));
     if (!s.jouer(t)) throw std::logic_error("coupDeLOrdinateur : coup refusé");
 }
 

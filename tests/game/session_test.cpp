@@ -27,7 +27,7 @@ Partie reglages(int nbJoueurs, bool joueurCPU = false) {
 }
 
 Trou trou(const Partie& p, int colonne) {
-    return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
+    return trouDe(p.joueur, colonne);
 }
 
 std::uint8_t auHasard(const Partie& p, std::mt19937& rng) {

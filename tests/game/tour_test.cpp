@@ -173,7 +173,7 @@ void verifierTour(const Partie& depart, const Tour& t) {
 
 // The pit of column c on the row of the side to move in p.
 Trou trouDe(const Partie& p, int c) {
-    return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c)};
+    return nolvara::trouDe(p.joueur, c);
 }
 
 // Whole matches, one call of the engine a move, as a driver plays them: choisir gives the column

@@ -54,10 +54,7 @@ public:
     void finPartie(const Session&) override { journal.push_back("fin"); }
     void quitter() override { journal.push_back("quitter"); }
 
-    void jouerColonne(const Session& s, int c) {
-        emit coup(
-            {static_cast<std::int8_t>(ligneDe(s.partie().joueur)), static_cast<std::int8_t>(c)});
-    }
+    void jouerColonne(const Session& s, int c) { emit coup(trouDe(s.partie().joueur, c)); }
     int compte(const std::string& x) const {
         return static_cast<int>(std::count(journal.begin(), journal.end(), x));
     }
@@ -76,7 +73,7 @@ int premierCoup(const Partie& p) {
 }
 
 Trou trou(const Partie& p, int c) {
-    return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c)};
+    return trouDe(p.joueur, c);
 }
 
 // Closes the match at the end of a test, before its players go.

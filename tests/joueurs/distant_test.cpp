@@ -45,8 +45,7 @@ struct Cote {
         const Partie& p = arbitre.session().partie();
         const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, p.joueur);
         if (cp.nb_coups == 0) return;
-        personne.presser({static_cast<std::int8_t>(ligneDe(p.joueur)),
-                          static_cast<std::int8_t>(cp.coups[rng() % cp.nb_coups])});
+        personne.presser(trouDe(p.joueur, cp.coups[rng() % cp.nb_coups]));
     }
     void lacher() {
         tenu = false;

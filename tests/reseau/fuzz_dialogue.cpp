@@ -55,11 +55,7 @@ std::vector<CoupEnregistre> record() {
     for (int i = 0; i < 6; ++i) {
         const TCoups cp = coupsPossibles(p.TableauJeu, p.TableauFosses, p.joueur);
         coups.push_back({p.joueur, cp.coups[0], false});
-        p = jouerTour(p,
-                      Trou{static_cast<std::int8_t>(ligneDe(p.joueur)),
-                           static_cast<std::int8_t>(cp.coups[0])},
-                      false, false)
-                .partie;
+        p = jouerTour(p, trouDe(p.joueur, cp.coups[0]), false, false).partie;
     }
     return coups;
 }
@@ -127,8 +123,7 @@ private:
                 session_->attente() == Session::Attente::Personne) {
                 const Partie& p = session_->partie();
                 const int c = (n % 6 + 6) % 6 + 1;
-                session_->jouer(
-                    {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(c)});
+                session_->jouer(trouDe(p.joueur, c));
                 const std::size_t apres = session_->coups().size();
                 const bool envoye = dialogue_.coupJoue(*session_, t_);
                 if (envoye != (apres == partage_ + 1)) echec("coup local mal pris");
@@ -200,8 +195,7 @@ private:
                 } else if (const auto* c = std::get_if<evenement::CoupDistant>(&e)) {
                     const Partie& p = match().partie();
                     if (!session_ || p.joueur == ici_ ||
-                        !session_->jouer({static_cast<std::int8_t>(ligneDe(p.joueur)),
-                                          static_cast<std::int8_t>(c->colonne)}))
+                        !session_->jouer(trouDe(p.joueur, c->colonne)))
                         echec("un coup signalé qui ne se joue pas");
                     coup = true;
                 } else if (const auto* r = std::get_if<evenement::ReponseAnnulation>(&e)) {

@@ -33,11 +33,7 @@ inline Partie reglagesReseau(bool commence = true, int manches = 0) {
 inline Partie rejouer(const Partie& reglages, std::span<const CoupEnregistre> coups) {
     Partie p = ouvrirPartie(reglages, false).partie;
     for (const CoupEnregistre& c : coups)
-        p = jouerTour(p,
-                      Trou{static_cast<std::int8_t>(ligneDe(c.camp)),
-                           static_cast<std::int8_t>(c.colonne)},
-                      false, false)
-                .partie;
+        p = jouerTour(p, trouDe(c.camp, c.colonne), false, false).partie;
     return p;
 }
 
@@ -47,7 +43,7 @@ inline std::uint8_t colonneAuHasard(const Partie& p, std::mt19937& rng) {
 }
 
 inline Trou trouDe(const Partie& p, int colonne) {
-    return {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)};
+    return nolvara::trouDe(p.joueur, colonne);
 }
 
 // One side: its match, and its dialogue; the side plays what the dialogue reports into its

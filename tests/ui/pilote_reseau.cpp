@@ -593,9 +593,7 @@ struct MatchEntier {
     int jouer() {
         for (int i = 0; i < 6; ++i) {
             const int colonne = (coups * 7 + i) % 6 + 1;
-            const Tour t = jouerTour(
-                p, {static_cast<std::int8_t>(ligneDe(p.joueur)), static_cast<std::int8_t>(colonne)},
-                false, false);
+            const Tour t = jouerTour(p, trouDe(p.joueur, colonne), false, false);
             if (t.refus != Refus::Aucun) continue;
             p = t.partie;
             ++coups;

@@ -120,8 +120,7 @@ private slots:
                 QTest::mouseClick(Form2->boutonConseil, Qt::LeftButton);
             QVERIFY(banc->jusquAuRepos());
             QVERIFY(banc->partie() == avant);
-            const Trou t{static_cast<std::int8_t>(ligneDe(sud)),
-                         static_cast<std::int8_t>(attendu.colonne)};
+            const Trou t = trouDe(sud, attendu.colonne);
             QCOMPARE(Form2->PaintBox1->vue().conseil, t);
             QCOMPARE(Form2->ligneConseil->text(), texteConseil(attendu, 5));
             const QImage img = Form2->PaintBox1->grab().toImage();

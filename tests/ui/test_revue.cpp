@@ -619,10 +619,7 @@ private slots:
         // Plays on to a person's move, the computer's first if it is to move.
         const auto jouer = [&s] {
             const Partie& q = s->partie();
-            return s
-                ->jouer({static_cast<std::int8_t>(ligneDe(q.joueur)),
-                         static_cast<std::int8_t>(premierCoup(q))})
-                .has_value();
+            return s->jouer(trouDe(q.joueur, premierCoup(q))).has_value();
         };
         while (s->attente() == Session::Attente::Ordinateur) QVERIFY(jouer());
         const std::size_t avant = s->coups().size();
