@@ -6,7 +6,6 @@
 #include "game/manche.h"
 
 namespace nolvara {
-namespace {
 
 SorteJoueur sorteDe(const Partie& reglages, bool camp) {
     if (reglages.nbJoueurs == 0) return SorteJoueur::Ordinateur;
@@ -14,7 +13,7 @@ SorteJoueur sorteDe(const Partie& reglages, bool camp) {
     return SorteJoueur::Personne;
 }
 
-} // namespace
+namespace {} // namespace
 
 Partie reglagesDe(const Partie& reglages) {
     Partie r;

@@ -24,6 +24,9 @@ namespace nolvara {
 // person elsewhere, a friend over the network.
 enum class SorteJoueur : std::uint8_t { Personne, Ordinateur, Distant };
 
+// Who plays camp's side in a match of these settings at one screen: the computer or a person.
+SorteJoueur sorteDe(const Partie& reglages, bool camp);
+
 // One move of the record: its side, its column and whether the computer played it.
 struct CoupEnregistre {
     bool camp = true;

@@ -85,16 +85,12 @@ std::optional<Session> sessionDepuis(const PartieRevue& r, std::size_t k, const 
     reglages.joueurCPU = joueurs.joueurCPU;
     reglages.profondeur = joueurs.profondeur;
     reglages.difficulte = joueurs.difficulte;
-    const auto sorte = [&](bool camp) {
-        const bool ordinateur =
-            reglages.nbJoueurs == 0 || (reglages.nbJoueurs == 1 && camp == reglages.joueurCPU);
-        return ordinateur ? SorteJoueur::Ordinateur : SorteJoueur::Personne;
-    };
     const std::size_t n = std::min(k, r.enregistrement.coups.size());
     std::vector<CoupEnregistre> coups(r.enregistrement.coups.begin(),
                                       r.enregistrement.coups.begin() + static_cast<long>(n));
-    for (CoupEnregistre& c : coups) c.parOrdinateur = sorte(c.camp) == SorteJoueur::Ordinateur;
-    return Session::reprendre(reglages, coups, sorte(true), sorte(false));
+    for (CoupEnregistre& c : coups)
+        c.parOrdinateur = sorteDe(reglages, c.camp) == SorteJoueur::Ordinateur;
+    return Session::reprendre(reglages, coups);
 }
 
 } // namespace nolvara
