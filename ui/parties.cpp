@@ -134,7 +134,8 @@ void FenetreParties::retraduire() {
     boutonSupprimer->setText(tr("Supprimer"));
     boutonOuvrir->setText(tr("Ouvrir un fichier…"));
     boutonFermer->setText(tr("Fermer"));
-    remplir();
+    // The lines' words too; a hidden list is read afresh when shown.
+    if (isVisible()) remplir();
 }
 
 void FenetreParties::changeEvent(QEvent* e) {
