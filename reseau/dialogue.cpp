@@ -181,11 +181,7 @@ void Dialogue::recevoirBonjour(const Session& s, const message::Bonjour& b, Inst
     if (b.reprise) {
         if (b.reprise->partie != partie_) return terminer(Raison::AutrePartie, t);
         chezLui = static_cast<std::size_t>(b.reprise->coups);
-        // Where both records meet, the friend's digest must be ours; past our record, the
-        // friend checks ours, and its missing moves must come first and lead to its digest.
-        if (chezLui <= n && empreinte(s.partieApres(chezLui)) != b.reprise->empreinte)
-            return terminer(Raison::AutrePartie, t);
-        if (chezLui > n + kAvanceMax) return terminer(Raison::AutrePartie, t);
+        if (!rejoignable(s, chezLui, b.reprise->empreinte)) return terminer(Raison::AutrePartie, t);
         rejointe_ = true;
         attendu_ = {chezLui, b.reprise->empreinte};
     } else if (!nouvelle_) {
@@ -195,9 +191,7 @@ void Dialogue::recevoirBonjour(const Session& s, const message::Bonjour& b, Inst
     envoyer(message::Ouverture{partie_, r.joueurQuiCommence, r.manchesPourGagner, n,
                                empreinte(s.partie())},
             t);
-    partage_ = std::min(chezLui, n);
-    if (chezLui < n && !rattraper(s, chezLui, t)) return terminer(Raison::AutrePartie, t);
-    entrerEnJeu(s, t);
+    reprendreA(s, chezLui, t);
 }
 
 void Dialogue::recevoirOuverture(const Session& s, const message::Ouverture& o, Instant t) {
@@ -217,12 +211,22 @@ void Dialogue::recevoirOuverture(const Session& s, const message::Ouverture& o, 
     if (o.partie != partie_ || o.commence != r.joueurQuiCommence ||
         o.manchesPourGagner != r.manchesPourGagner)
         return terminer(Raison::AutrePartie, t);
-    const std::size_t n = s.coups().size();
     const auto chezLui = static_cast<std::size_t>(o.coups);
-    if (chezLui <= n && empreinte(s.partieApres(chezLui)) != o.empreinte)
-        return terminer(Raison::AutrePartie, t);
-    if (chezLui > n + kAvanceMax) return terminer(Raison::AutrePartie, t);
+    if (!rejoignable(s, chezLui, o.empreinte)) return terminer(Raison::AutrePartie, t);
     attendu_ = {chezLui, o.empreinte};
+    reprendreA(s, chezLui, t);
+}
+
+bool Dialogue::rejoignable(const Session& s, std::size_t chezLui, std::uint64_t sonEmpreinte) {
+    // Where both records meet, the other side's digest must be ours; past our record, it checks
+    // ours, and its missing moves must come first and lead to its digest.
+    const std::size_t n = s.coups().size();
+    if (chezLui <= n) return empreinte(s.partieApres(chezLui)) == sonEmpreinte;
+    return chezLui <= n + kAvanceMax;
+}
+
+void Dialogue::reprendreA(const Session& s, std::size_t chezLui, Instant t) {
+    const std::size_t n = s.coups().size();
     partage_ = std::min(chezLui, n);
     if (chezLui < n && !rattraper(s, chezLui, t)) return terminer(Raison::AutrePartie, t);
     entrerEnJeu(s, t);

@@ -175,6 +175,10 @@ private:
     void recevoirAnnuler(const Session& s, const message::Annuler& a, Instant t);
     void recevoirReponse(const Session& s, const message::ReponseAnnuler& r, Instant t);
     void recevoirAbandon(const Session& s);
+    // Whether the other side's record of chezLui moves, ending on sonEmpreinte, is this match's.
+    static bool rejoignable(const Session& s, std::size_t chezLui, std::uint64_t sonEmpreinte);
+    // In play again from chezLui moves on the other side: ours beyond them sent, its own awaited.
+    void reprendreA(const Session& s, std::size_t chezLui, Instant t);
     // The moves of the record after the first n, which must all be ours, sent for the other
     // side to catch up; false when some are not ours.
     bool rattraper(const Session& s, std::size_t n, Instant t);
