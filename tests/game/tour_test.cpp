@@ -171,11 +171,6 @@ void verifierTour(const Partie& depart, const Tour& t) {
     EXPECT_EQ(t.partie, avant);
 }
 
-// The pit of column c on the row of the side to move in p.
-Trou trouDe(const Partie& p, int c) {
-    return nolvara::trouDe(p.joueur, c);
-}
-
 // Whole matches, one call of the engine a move, as a driver plays them: choisir gives the column
 // of the side to move (0: stop), played as the computer's when ordinateur says so. The calls'
 // steps and moves end to end, each move's steps running to the end of its call.
@@ -186,7 +181,7 @@ Tour enchainer(const Partie& depart, const std::function<int(const Partie&)>& ch
         const int c = choisir(tout.partie);
         if (c == 0) break;
         const Tour t =
-            jouerTour(tout.partie, trouDe(tout.partie, c), ordinateur(tout.partie), images);
+            jouerTour(tout.partie, trouDe(tout.partie.joueur, c), ordinateur(tout.partie), images);
         EXPECT_EQ(t.refus, Refus::Aucun);
         if (t.coups.size() != 1) break;
         const std::size_t debut = tout.etapes.size();
@@ -380,7 +375,7 @@ TEST(Tour, LaFinDuMatchSeDitEtPlusRienNeSeJoue) {
         for (bool ordinateur : {false, true}) {
             SCOPED_TRACE(std::string(c.nom) + (ordinateur ? ", l'ordinateur" : ", une personne"));
             const Partie& avant = c.avant;
-            const Tour t = jouerTour(avant, trouDe(avant, c.colonne), ordinateur);
+            const Tour t = jouerTour(avant, trouDe(avant.joueur, c.colonne), ordinateur);
             verifierTour(avant, t);
             ASSERT_EQ(t.coups.size(), 1u);
             EXPECT_EQ(t.coups[0].parOrdinateur, ordinateur);
@@ -452,8 +447,8 @@ TEST(Tour, LeCoupDeLOrdinateurEtCeluiDUnePersonne) {
         partie(position({3, 3, 2, 0, 0, 0}, {4, 0, 0, 0, 0, 0}, 12, 24), fossesInitiales(), false);
     for (const Partie& p : {ouverture, finManche}) {
         const int c = p == ouverture ? 4 : 3;
-        const Tour personne = jouerTour(p, trouDe(p, c), false);
-        const Tour ordinateur = jouerTour(p, trouDe(p, c), true);
+        const Tour personne = jouerTour(p, trouDe(p.joueur, c), false);
+        const Tour ordinateur = jouerTour(p, trouDe(p.joueur, c), true);
         verifierTour(p, personne);
         verifierTour(p, ordinateur);
         ASSERT_EQ(ordinateur.coups.size(), 1u);
